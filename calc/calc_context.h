@@ -1,0 +1,39 @@
+// The context of one running calculation: its input, working values, report, figure
+// folder and figure count, and the helpers that write parameter rows and figures.
+#pragma once
+
+#include <string>
+#include <string_view>
+
+#include "calc/working_values.h"
+#include "input/wall_input.h"
+#include "report/report.h"
+
+namespace velmaro {
+
+class TCalcContext {
+  public:
+    TCalcContext(const TInputData& input, TReport& report, std::string folder);
+
+    const TInputData& In;
+    const TWorkingValues W;
+    TReport& Report;
+
+    // One table row: description, symbol, value with `decimals` decimals, unit.
+    void AddParamRow(std::string_view description, std::string_view symbol, int decimals, double value,
+                     std::string_view unit);
+
+    // Full path of the next figure file, "slika_NN_word.jpg" in the folder.
+    std::string FigureFileName(std::string_view word);
+
+    // The figure item of the last named file: "Slika N: " + caption.
+    void AddFigureItem(std::string_view path, std::string_view caption);
+
+    int FigureCount() const { return FFigureCount; }
+
+  private:
+    std::string Folder;
+    int FFigureCount = 0;
+};
+
+}  // namespace velmaro

@@ -1,0 +1,35 @@
+#include "calc/calculate_wall.h"
+
+#include "calc/arithmetic_check.h"
+#include "calc/calc_context.h"
+#include "calc/input_echo.h"
+#include "calc/summary.h"
+
+namespace velmaro {
+namespace {
+
+// One step of the calculation and the report section it writes.
+struct TSectionStep {
+    std::string_view Section;
+    void (*Write)(TCalcContext&);
+};
+
+constexpr TSectionStep Steps[] = {
+    {"1", WriteInputEcho},
+};
+
+}  // namespace
+
+void CalculateWall(const TInputData& input, TReport& report, const std::string& folder) {
+    SummaryItems().clear();
+    StartArithmeticCheck();
+    TCalcContext ctx(input, report, folder);
+    CheckArithmetic("1");
+    WriteReportHead(ctx);
+    for (const TSectionStep& step : Steps) {
+        step.Write(ctx);
+        CheckArithmetic(step.Section);
+    }
+}
+
+}  // namespace velmaro

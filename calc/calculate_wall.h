@@ -1,0 +1,16 @@
+#pragma once
+
+#include <string>
+
+#include "input/wall_input.h"
+#include "report/report.h"
+
+namespace velmaro {
+
+// The whole design calculation of one wall: appends every report item to `report` and
+// writes the figure files into `folder` (which ends with a path delimiter and exists).
+// Raises an error when the calculation cannot be carried out; `report` then holds the
+// items written so far.
+void CalculateWall(const TInputData& input, TReport& report, const std::string& folder);
+
+}  // namespace velmaro

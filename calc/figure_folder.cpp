@@ -1,0 +1,76 @@
+#include "calc/figure_folder.h"
+
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <cerrno>
+#include <cstdlib>
+#include <cstring>
+#include <stdexcept>
+
+namespace velmaro {
+namespace {
+
+bool IsOwnDirectory(const char* path) {
+    struct stat info {};
+    return path != nullptr && *path == '/' && lstat(path, &info) == 0 && S_ISDIR(info.st_mode) &&
+           info.st_uid == getuid();
+}
+
+std::string WithDelimiter(std::string path) {
+    if (path.empty() || path.back() != '/') path += '/';
+    return path;
+}
+
+std::string WithoutDelimiter(std::string path) {
+    while (path.size() > 1 && path.back() == '/')
+        path.pop_back();
+    return path;
+}
+
+[[noreturn]] void RaiseFolderError(const std::string& folder, const std::string& reason) {
+    throw std::runtime_error("Mapa za slike " + folder + " ne može se koristiti: " + reason);
+}
+
+// Creates `path` with mode 0700, its missing parents first.
+void CreateDirectories(const std::string& path) {
+    const std::size_t slash = path.find_last_of('/');
+    if (slash != std::string::npos && slash > 0) {
+        struct stat info {};
+        const std::string parent = path.substr(0, slash);
+        if (stat(parent.c_str(), &info) != 0) CreateDirectories(parent);
+    }
+    if (mkdir(path.c_str(), 0700) != 0 && errno != EEXIST) RaiseFolderError(path + "/", std::strerror(errno));
+}
+
+// Makes sure `folder` is a directory of the user's own, creating it (and its missing
+// parents) with mode 0700; refuses a symbolic link, a file or another user's folder.
+void PrepareFolder(const std::string& folder) {
+    const std::string path = WithoutDelimiter(folder);
+    struct stat info {};
+    if (lstat(path.c_str(), &info) != 0) {
+        CreateDirectories(path);
+        if (lstat(path.c_str(), &info) != 0) RaiseFolderError(folder, std::strerror(errno));
+    }
+    if (S_ISLNK(info.st_mode)) RaiseFolderError(folder, "na tom mjestu je simbolička poveznica.");
+    if (!S_ISDIR(info.st_mode)) RaiseFolderError(folder, "na tom mjestu je datoteka, a ne mapa.");
+    if (info.st_uid != getuid()) RaiseFolderError(folder, "mapa pripada drugom korisniku.");
+}
+
+}  // namespace
+
+std::string TempFolder() {
+    const char* tmp = std::getenv("TMPDIR");
+    return WithDelimiter(tmp != nullptr && *tmp != '\0' ? tmp : "/tmp");
+}
+
+std::string FigureFolder() {
+    const char* runtime = std::getenv("XDG_RUNTIME_DIR");
+    const std::string folder = IsOwnDirectory(runtime)
+                                   ? WithDelimiter(runtime) + "Velmaro/"
+                                   : TempFolder() + "Velmaro-" + std::to_string(getuid()) + "/";
+    PrepareFolder(folder);
+    return folder;
+}
+
+}  // namespace velmaro

@@ -1,0 +1,48 @@
+#include "calc/summary.h"
+
+#include "report/format_fixed.h"
+
+namespace velmaro {
+namespace {
+
+// Resistances at or below this are taken as nil.
+constexpr double NilResistance = 1e-9;
+constexpr double NilResistanceEta = 99.99;
+constexpr double RequirementEta = -1;
+
+}  // namespace
+
+std::vector<TSummaryItem>& SummaryItems() {
+    static std::vector<TSummaryItem> items;
+    return items;
+}
+
+void AddSummaryItem(std::string_view name, bool passed, double eta) {
+    SummaryItems().push_back({std::string(name), eta, passed});
+}
+
+std::string_view PassText(bool passed) {
+    return passed ? "ZADOVOLJAVA" : "NE ZADOVOLJAVA";
+}
+
+void CheckCapacity(TReport& report, std::string_view name, std::string_view edSymbol,
+                   std::string_view rdSymbol, double ed, double rd, std::string_view unit) {
+    const double eta = rd <= NilResistance ? NilResistanceEta : ed / rd;
+    const bool passed = eta <= 1;
+    const std::string line = std::string(name) + ":   " + std::string(edSymbol) + " = " + FormatFixed(ed, 2) +
+                             " " + std::string(unit) + (passed ? " {le} " : " > ") + std::string(rdSymbol) +
+                             " = " + FormatFixed(rd, 2) + " " + std::string(unit) +
+                             "   ({eta} = " + FormatFixed(eta, 3) + ")   {arrow} " +
+                             std::string(PassText(passed));
+    report.AddCheck(line, passed);
+    AddSummaryItem(name, passed, eta);
+}
+
+void CheckRequirement(TReport& report, std::string_view name, std::string_view statement, bool passed) {
+    report.AddCheck(
+        std::string(name) + ":   " + std::string(statement) + "   {arrow} " + std::string(PassText(passed)),
+        passed);
+    AddSummaryItem(name, passed, RequirementEta);
+}
+
+}  // namespace velmaro

@@ -1,0 +1,37 @@
+// The results summary register and the check helpers through which every section writes
+// its check lines.
+#pragma once
+
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "report/report.h"
+
+namespace velmaro {
+
+// One entry of the results summary. Eta is the utilisation of a capacity check, -1 for
+// a detailing requirement.
+struct TSummaryItem {
+    std::string Name;
+    double Eta = 0;
+    bool Passed = false;
+};
+
+// The register of the checks of the running (or last) calculation, in report order.
+std::vector<TSummaryItem>& SummaryItems();
+
+void AddSummaryItem(std::string_view name, bool passed, double eta);
+
+// "ZADOVOLJAVA" or "NE ZADOVOLJAVA".
+std::string_view PassText(bool passed);
+
+// Design action effect against design resistance: eta = Ed / Rd (99,99 when Rd <= 1e-9),
+// passing when eta <= 1. Writes the check line and registers the check.
+void CheckCapacity(TReport& report, std::string_view name, std::string_view edSymbol,
+                   std::string_view rdSymbol, double ed, double rd, std::string_view unit);
+
+// A detailing requirement whose test the caller has made; registered with eta = -1.
+void CheckRequirement(TReport& report, std::string_view name, std::string_view statement, bool passed);
+
+}  // namespace velmaro

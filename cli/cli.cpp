@@ -1,0 +1,123 @@
+#include "cli/cli.h"
+
+#include <algorithm>
+#include <cctype>
+#include <stdexcept>
+#include <string_view>
+
+#include "calc/calculate_wall.h"
+#include "calc/figure_folder.h"
+#include "calc/summary.h"
+#include "input/parameter_sheet.h"
+#include "input/read_input.h"
+#include "report/report_text.h"
+
+namespace velmaro {
+namespace {
+
+constexpr std::string_view Usage =
+    "Upotreba: velmaro-cli [--type nearmirano|armirano|omedeno] [KLJUČ=VRIJEDNOST ...]\n"
+    "\n"
+    "Proračunava zid s unaprijed zadanim vrijednostima ulaznog lista, izmijenjenima\n"
+    "argumentima, i ispisuje izvještaj proračuna.\n"
+    "\n"
+    "  --type TIP       tip ziđa, kao klik na izbor tipa: postavlja i faktor ponašanja q\n"
+    "                   (nearmirano 1,5; armirano 2,5; omedeno 2,0); kasniji q=... ima prednost\n"
+    "  KLJUČ=VRIJEDNOST tekst parametra ulaznog lista (npr. L=5,00 ili fb=12);\n"
+    "                   soil=A ... soil=E bira kategoriju tla\n"
+    "  --help           ovaj opis\n"
+    "\n"
+    "Argumenti se primjenjuju redom kojim su navedeni.\n"
+    "Izlazni status: 0 sve provjere zadovoljavaju, 1 izvještaj je ispisan, ali neka provjera\n"
+    "ne zadovoljava, 2 pogreška u ulaznim podacima, 3 druga pogreška.\n";
+
+int WallTypeIndex(std::string_view name) {
+    constexpr std::string_view Names[] = {"nearmirano", "armirano", "omedeno"};
+    const auto it = std::find(std::begin(Names), std::end(Names), name);
+    if (it == std::end(Names)) {
+        throw std::runtime_error("Nepoznat tip ziđa: \"" + std::string(name) +
+                                 "\" (nearmirano, armirano ili omedeno).");
+    }
+    return static_cast<int>(it - std::begin(Names));
+}
+
+int GroundTypeChoice(std::string_view letter) {
+    for (std::size_t i = 0; i < GroundTypeLetters.size(); ++i) {
+        if (letter.size() == 1 &&
+            std::toupper(static_cast<unsigned char>(letter[0])) == GroundTypeLetters[i][0]) {
+            return static_cast<int>(i);
+        }
+    }
+    throw std::runtime_error("Neispravna kategorija tla: \"" + std::string(letter) +
+                             "\" (A, B, C, D ili E).");
+}
+
+void ApplyKeyValue(MapSheet& sheet, std::string_view argument) {
+    const std::size_t equals = argument.find('=');
+    if (equals == std::string_view::npos)
+        throw std::runtime_error("Nepoznat argument: " + std::string(argument));
+    const std::string_view key = argument.substr(0, equals);
+    const std::string_view value = argument.substr(equals + 1);
+    if (sheet.HasChoice(key)) {
+        sheet.SetChoice(key, GroundTypeChoice(value));
+    } else if (sheet.HasEntry(key)) {
+        sheet.SetText(key, value);
+    } else {
+        throw std::runtime_error("Nepoznat parametar: " + std::string(key));
+    }
+}
+
+// The preset sheet with the arguments applied in order.
+MapSheet SheetFromArguments(const std::vector<std::string>& args) {
+    MapSheet sheet;
+    for (std::size_t i = 0; i < args.size(); ++i) {
+        if (args[i] == "--type") {
+            if (i + 1 == args.size()) throw std::runtime_error("Argumentu --type nedostaje tip ziđa.");
+            const int wallType = WallTypeIndex(args[++i]);
+            sheet.SetWallType(wallType);
+            PresetBehaviourFactor(sheet, static_cast<TWallType>(wallType));
+        } else {
+            ApplyKeyValue(sheet, args[i]);
+        }
+    }
+    return sheet;
+}
+
+bool AllChecksPassed() {
+    const auto& items = SummaryItems();
+    return std::all_of(items.begin(), items.end(), [](const TSummaryItem& item) { return item.Passed; });
+}
+
+// The report text with the platform's line ends.
+std::string UnixLines(std::string text) {
+    text.erase(std::remove(text.begin(), text.end(), '\r'), text.end());
+    return text;
+}
+
+}  // namespace
+
+int RunCli(const std::vector<std::string>& args, std::ostream& out, std::ostream& err) {
+    if (std::find(args.begin(), args.end(), "--help") != args.end()) {
+        out << Usage;
+        return csAllPassed;
+    }
+    TInputData input;
+    try {
+        MapSheet sheet = SheetFromArguments(args);
+        input = ReadInput(sheet);
+    } catch (const std::exception& e) {
+        err << e.what() << '\n';
+        return csInputError;
+    }
+    try {
+        TReport report;
+        CalculateWall(input, report, FigureFolder());
+        out << UnixLines(ReportToText(report));
+        return AllChecksPassed() ? csAllPassed : csCheckFailed;
+    } catch (const std::exception& e) {
+        err << e.what() << '\n';
+        return csOtherError;
+    }
+}
+
+}  // namespace velmaro

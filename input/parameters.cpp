@@ -1,0 +1,93 @@
+#include "input/parameters.h"
+
+#include <algorithm>
+#include <cctype>
+
+namespace velmaro {
+namespace {
+
+constexpr std::array<TParameter, 2> General = {{
+    {"proj", "Naziv projekta", "#", "Stambena zgrada"},
+    {"zid", "Oznaka zida", "#", "Z1 – prizemlje, os A"},
+}};
+
+constexpr std::array<TParameter, 4> Geometry = {{
+    {"L", "Duljina zida L", "m", "5,00"},
+    {"H", "Svijetla visina zida h", "m", "2,80"},
+    {"t", "Debljina zida t", "m", "0,25"},
+    {"rhoN", "Faktor rho_n (0,75 AB ploče / 1,0 ostalo)", "-", "0,75"},
+}};
+
+constexpr std::array<TParameter, 9> Material = {{
+    {"fb", "Norm. tlačna čvrstoća elementa fb", "N/mm2", "10,0"},
+    {"fm", "Tlačna čvrstoća morta fm", "N/mm2", "5,0"},
+    {"K", "Konstanta K (tabl. 3.3 EC6)", "-", "0,45"},
+    {"fvk0", "Početna posmična čvrstoća fvk0", "N/mm2", "0,20"},
+    {"fxk1", "Čvrstoća na savijanje fxk1", "N/mm2", "0,10"},
+    {"gM", "Parcijalni koeficijent gama_M", "-", "2,2"},
+    {"gw", "Zapreminska težina ziđa", "kN/m3", "14,0"},
+    {"KE", "Koeficijent modula elast. KE", "-", "1000"},
+    {"phi", "Konačni koef. puzanja fi_inf", "-", "1,5"},
+}};
+
+constexpr std::array<TParameter, 6> Actions = {{
+    {"Gk", "Stalno opterećenje na vrhu Gk", "kN/m", "60,0"},
+    {"Qk", "Uporabno opterećenje na vrhu Qk", "kN/m", "20,0"},
+    {"e0", "Ekscentricitet opterećenja na vrhu e0", "m", "0,020"},
+    {"psi0", "Koeficijent kombinacije psi_0", "-", "0,7"},
+    {"psi2", "Koeficijent kombinacije psi_2 (potres)", "-", "0,3"},
+    {"wk", "Karakteristični tlak vjetra wk", "kN/m2", "0,80"},
+}};
+
+constexpr std::array<TParameter, 11> Seismic = {{
+    {"agR", "Referentno ubrzanje tla agR", "g", "0,25"},
+    {"gI", "Faktor važnosti gama_I", "-", "1,0"},
+    {SoilKey, "Kategorija tla", "", "", true},
+    {"q", "Faktor ponašanja q", "-", "1,5"},
+    {"Hb", "Visina zgrade H", "m", "9,00"},
+    {"n", "Broj etaža", "-", "3"},
+    {"Ct", "Koeficijent Ct (ziđe 0,05)", "-", "0,05"},
+    {"W", "Ukupna potresna težina zgrade W", "kN", "4000"},
+    {"share", "Udio zida u poprečnoj sili k", "%", "8,0"},
+    {"delta", "Faktor slučajne torzije delta", "-", "1,10"},
+    {"alphaM", "Faktor visine momenta alfa_M", "-", "0,50"},
+}};
+
+constexpr std::array<TParameter, 7> Reinforcement = {{
+    {"fyk", "Granica popuštanja armature fyk", "N/mm2", "500"},
+    {"gs", "Parcijalni koeficijent gama_s", "-", "1,15"},
+    {"AsEnd", "Arm. na svakom kraju zida As (armirano)", "mm2", "402"},
+    {"aEnd", "Udaljenost armature od ruba a", "m", "0,10"},
+    {"Asw", "Horiz. armatura u sljubnici Asw", "mm2", "50"},
+    {"sw", "Razmak horiz. armature s", "m", "0,40"},
+    {"AsV", "Raspodijeljena vert. armatura As,v", "mm2/m", "335"},
+}};
+
+constexpr std::array<TParameter, 3> TieColumns = {{
+    {"bc", "Širina serklaža bc", "m", "0,25"},
+    {"AsC", "Armatura jednog serklaža As,c", "mm2", "628"},
+    {"fck", "Beton serklaža fck", "N/mm2", "25"},
+}};
+
+char Lower(char c) {
+    return static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
+}
+
+}  // namespace
+
+const std::array<TParameterGroup, 7> ParameterGroups = {{
+    {"Opći podaci", 1, General},
+    {"Geometrija zida", 2, Geometry},
+    {"Materijal ziđa", 5, Material},
+    {"Djelovanja (po m' duljine zida)", 3, Actions},
+    {"Potresno djelovanje (metoda bočnih sila)", 6, Seismic},
+    {"Armatura (armirano i omeđeno ziđe)", 4, Reinforcement},
+    {"Vertikalni serklaži (omeđeno ziđe)", 2, TieColumns},
+}};
+
+bool KeyLess::operator()(std::string_view a, std::string_view b) const {
+    return std::lexicographical_compare(a.begin(), a.end(), b.begin(), b.end(),
+                                        [](char x, char y) { return Lower(x) < Lower(y); });
+}
+
+}  // namespace velmaro

@@ -1,0 +1,19 @@
+// Minimal UTF-8 reading and writing for the report texts.
+#pragma once
+
+#include <cstddef>
+#include <string>
+#include <string_view>
+
+namespace velmaro {
+
+// Decodes the UTF-8 sequence at `position` and advances past it. Returns -1 and advances
+// by one byte when the byte there does not begin a valid, shortest-form sequence.
+long DecodeUtf8(std::string_view text, std::size_t& position);
+
+void AppendUtf8(std::string& out, char32_t codePoint);
+
+// Number of characters: code points, with each invalid byte counted as one.
+std::size_t CharacterCount(std::string_view text);
+
+}  // namespace velmaro

@@ -1,0 +1,99 @@
+#include <gtest/gtest.h>
+
+#include "calc/calculate_wall.h"
+#include "calc/summary.h"
+#include "support/test_support.h"
+
+namespace velmaro {
+namespace {
+
+using test::Calculate;
+using test::ItemsFrom;
+using test::PresetInput;
+
+class InputEchoTest : public testing::Test {
+  protected:
+    test::TempFigureFolder Folder;
+};
+
+// The rows of a sub-section's table.
+std::vector<TRepItem> TableRows(const TReport& report, const std::string& heading) {
+    std::vector<TRepItem> rows;
+    for (const TRepItem& item : ItemsFrom(report, heading, rkHeading2)) {
+        if (item.Kind == rkTableRow) rows.push_back(item);
+    }
+    return rows;
+}
+
+TEST_F(InputEchoTest, HeadOfTheReport) {
+    const TReport report = Calculate(PresetInput(wtUnreinforced), Folder.Path());
+    EXPECT_EQ(report.GetItem(0).Kind, rkTitle);
+    EXPECT_EQ(report.GetItem(0).Text1, "VELMARO – Nearmirano ziđe");
+    EXPECT_EQ(report.GetItem(1).Text1, "Projekt: Stambena zgrada");
+    EXPECT_EQ(report.GetItem(2).Text1, "Oznaka zida: Z1 – prizemlje, os A");
+    EXPECT_EQ(report.GetItem(3).Kind, rkText);
+    EXPECT_TRUE(report.GetItem(3).Text1.ends_with("naprezanja u N/mm{2}."));
+    EXPECT_EQ(report.GetItem(4).Kind, rkHeading1);
+    EXPECT_EQ(report.GetItem(4).Text1, "1. Ulazni podaci");
+}
+
+TEST_F(InputEchoTest, TitleNamesTheWallTypeAndTextsAreKeptAsTyped) {
+    const TReport report =
+        Calculate(PresetInput(wtConfined, {{"proj", ""}, {"zid", "  Z2 "}}), Folder.Path());
+    EXPECT_EQ(report.GetItem(0).Text1, "VELMARO – Omeđeno ziđe");
+    EXPECT_EQ(report.GetItem(1).Text1, "Projekt: ");
+    EXPECT_EQ(report.GetItem(2).Text1, "Oznaka zida:   Z2 ");
+}
+
+TEST_F(InputEchoTest, MaterialRowsFollowTheWallType) {
+    for (auto [wallType, rows, last] : {std::tuple{wtUnreinforced, 9u, "Konačni koeficijent puzanja"},
+                                        {wtReinforced, 16u, "Raspodijeljena vertikalna armatura"},
+                                        {wtConfined, 14u, "Karakteristična čvrstoća betona serklaža"}}) {
+        const TReport report = Calculate(PresetInput(wallType), Folder.Path());
+        const std::vector<TRepItem> material = TableRows(report, "1.2 Materijal");
+        ASSERT_EQ(material.size(), rows) << int(wallType);
+        EXPECT_EQ(material.back().Text1, last);
+    }
+}
+
+TEST_F(InputEchoTest, RowsShowValuesWithTheirDecimals) {
+    const TReport report = Calculate(PresetInput(wtReinforced, {{"soil", "x"}}), Folder.Path());
+    const auto row = [&](const std::string& heading, std::size_t i) {
+        return TableRows(report, heading).at(i);
+    };
+    EXPECT_EQ(row("1.1 Geometrija zida", 2).Text3, "0,250");
+    EXPECT_EQ(row("1.1 Geometrija zida", 3).Text2, "{rho}_{n}");
+    EXPECT_EQ(row("1.1 Geometrija zida", 3).Text4, "–");
+    EXPECT_EQ(row("1.2 Materijal", 7).Text3, "1000");  // K_E without decimals
+    EXPECT_EQ(row("1.2 Materijal", 9).Text3, "500");   // f_yk without decimals
+    EXPECT_EQ(row("1.2 Materijal", 13).Text3, "50,0");
+    EXPECT_EQ(row("1.3 Djelovanja", 2).Text3, "0,020");
+    const TRepItem soil = row("1.4 Potresni parametri", 2);
+    EXPECT_EQ(soil.Text1, "Kategorija tla");
+    EXPECT_EQ(soil.Text2, "–");
+    EXPECT_EQ(soil.Text3, "B");
+    const TRepItem storeys = row("1.4 Potresni parametri", 5);
+    EXPECT_EQ(storeys.Text1, "Broj etaža");
+    EXPECT_EQ(storeys.Text3, "3");
+    EXPECT_EQ(row("1.4 Potresni parametri", 7).Text3, "4000");
+    EXPECT_EQ(TableRows(report, "1.4 Potresni parametri").size(), 11u);
+}
+
+TEST_F(InputEchoTest, GroundTypeAndStoreysAsTexts) {
+    TInputData input = PresetInput(wtUnreinforced, {{"n", "-2"}});
+    input.soil = 4;
+    const TReport report = Calculate(input, Folder.Path());
+    const std::vector<TRepItem> rows = TableRows(report, "1.4 Potresni parametri");
+    EXPECT_EQ(rows.at(2).Text3, "E");
+    EXPECT_EQ(rows.at(5).Text3, "-2");
+}
+
+TEST_F(InputEchoTest, EveryCalculationStartsWithAnEmptyRegister) {
+    AddSummaryItem("stale", false, 2);
+    Calculate(PresetInput(wtUnreinforced), Folder.Path());
+    for (const TSummaryItem& item : SummaryItems())
+        EXPECT_NE(item.Name, "stale");
+}
+
+}  // namespace
+}  // namespace velmaro

@@ -1,0 +1,85 @@
+#include "calc/summary.h"
+
+#include <gtest/gtest.h>
+
+namespace velmaro {
+namespace {
+
+struct CapacityCase {
+    double Ed;
+    double Rd;
+    bool Passed;
+    double Eta;
+    const char* Line;
+};
+
+class CheckCapacityTest : public testing::TestWithParam<CapacityCase> {
+  protected:
+    void SetUp() override { SummaryItems().clear(); }
+};
+
+TEST_P(CheckCapacityTest, WritesTheLineAndRegistersTheUtilisation) {
+    const CapacityCase& c = GetParam();
+    TReport report;
+    CheckCapacity(report, "K1 – vrh zida", "N_{Ed}", "N_{Rd}", c.Ed, c.Rd, "kN/m");
+    ASSERT_EQ(report.Count(), 1);
+    EXPECT_EQ(report.GetItem(0).Kind, rkCheck);
+    EXPECT_EQ(report.GetItem(0).Text1, c.Line);
+    EXPECT_EQ(report.GetItem(0).Flag, c.Passed);
+    ASSERT_EQ(SummaryItems().size(), 1u);
+    EXPECT_EQ(SummaryItems()[0].Name, "K1 – vrh zida");
+    EXPECT_EQ(SummaryItems()[0].Passed, c.Passed);
+    EXPECT_DOUBLE_EQ(SummaryItems()[0].Eta, c.Eta);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, CheckCapacityTest,
+    testing::Values(
+        CapacityCase{
+            50, 200, true, 0.25,
+            "K1 – vrh zida:   N_{Ed} = 50,00 kN/m {le} N_{Rd} = 200,00 kN/m   ({eta} = 0,250)   {arrow} "
+            "ZADOVOLJAVA"},
+        CapacityCase{
+            100, 100, true, 1.0,
+            "K1 – vrh zida:   N_{Ed} = 100,00 kN/m {le} N_{Rd} = 100,00 kN/m   ({eta} = 1,000)   {arrow} "
+            "ZADOVOLJAVA"},
+        CapacityCase{
+            0, 0, false, 99.99,
+            "K1 – vrh zida:   N_{Ed} = 0,00 kN/m > N_{Rd} = 0,00 kN/m   ({eta} = 99,990)   {arrow} NE "
+            "ZADOVOLJAVA"},
+        CapacityCase{
+            10, -5, false, 99.99,
+            "K1 – vrh zida:   N_{Ed} = 10,00 kN/m > N_{Rd} = -5,00 kN/m   ({eta} = 99,990)   {arrow} NE "
+            "ZADOVOLJAVA"},
+        CapacityCase{
+            10, 1e-9, false, 99.99,
+            "K1 – vrh zida:   N_{Ed} = 10,00 kN/m > N_{Rd} = 0,00 kN/m   ({eta} = 99,990)   {arrow} NE "
+            "ZADOVOLJAVA"},
+        CapacityCase{
+            -20, 80, true, -0.25,
+            "K1 – vrh zida:   N_{Ed} = -20,00 kN/m {le} N_{Rd} = 80,00 kN/m   ({eta} = -0,250)   {arrow} "
+            "ZADOVOLJAVA"},
+        CapacityCase{
+            120, 100, false, 1.2,
+            "K1 – vrh zida:   N_{Ed} = 120,00 kN/m > N_{Rd} = 100,00 kN/m   ({eta} = 1,200)   {arrow} NE "
+            "ZADOVOLJAVA"}));
+
+TEST(CheckRequirement, RegistersMinusOneWhetherItPassesOrNot) {
+    SummaryItems().clear();
+    TReport report;
+    CheckRequirement(report, "Vitkost zida (EC6, 5.5.1.4)", "h_{ef}/t_{ef} = 8,40 {le} 27", true);
+    CheckRequirement(report, "Minimalna debljina zida", "t_{ef} = 0,200 m {ge} t_{ef,min} = 0,24 m", false);
+    EXPECT_EQ(report.GetItem(0).Text1,
+              "Vitkost zida (EC6, 5.5.1.4):   h_{ef}/t_{ef} = 8,40 {le} 27   {arrow} ZADOVOLJAVA");
+    EXPECT_EQ(
+        report.GetItem(1).Text1,
+        "Minimalna debljina zida:   t_{ef} = 0,200 m {ge} t_{ef,min} = 0,24 m   {arrow} NE ZADOVOLJAVA");
+    EXPECT_FALSE(report.GetItem(1).Flag);
+    ASSERT_EQ(SummaryItems().size(), 2u);
+    EXPECT_EQ(SummaryItems()[0].Eta, -1);
+    EXPECT_EQ(SummaryItems()[1].Eta, -1);
+    EXPECT_FALSE(SummaryItems()[1].Passed);
+}
+
+}  // namespace
+}  // namespace velmaro

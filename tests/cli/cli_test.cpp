@@ -1,0 +1,86 @@
+#include "cli/cli.h"
+
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+#include <sstream>
+
+#include "support/test_support.h"
+
+namespace velmaro {
+namespace {
+
+struct CliResult {
+    int Status;
+    std::string Out;
+    std::string Err;
+};
+
+class CliTest : public testing::Test {
+  protected:
+    void SetUp() override { setenv("XDG_RUNTIME_DIR", Folder.Path().c_str(), 1); }
+    void TearDown() override { unsetenv("XDG_RUNTIME_DIR"); }
+
+    static CliResult Run(const std::vector<std::string>& args) {
+        std::ostringstream out, err;
+        const int status = RunCli(args, out, err);
+        return {status, out.str(), err.str()};
+    }
+
+    test::TempFigureFolder Folder;
+};
+
+struct InputErrorCase {
+    std::vector<std::string> Args;
+    const char* Message;
+};
+
+class CliInputErrorTest : public CliTest, public testing::WithParamInterface<InputErrorCase> {};
+
+TEST_P(CliInputErrorTest, ExitsWithStatusTwoAndTheMessage) {
+    const CliResult r = Run(GetParam().Args);
+    EXPECT_EQ(r.Status, csInputError);
+    EXPECT_EQ(r.Out, "");
+    EXPECT_EQ(r.Err, std::string(GetParam().Message) + "\n");
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, CliInputErrorTest,
+    testing::Values(InputErrorCase{{"L=abc"}, "Neispravna brojčana vrijednost (L): \"abc\""},
+                    InputErrorCase{{"L=0"},
+                                   "Duljina, visina, debljina i faktor rho_n moraju biti veći od nule."},
+                    InputErrorCase{{"Lx=1"}, "Nepoznat parametar: Lx"},
+                    InputErrorCase{{"oops"}, "Nepoznat argument: oops"},
+                    InputErrorCase{{"soil=F"}, "Neispravna kategorija tla: \"F\" (A, B, C, D ili E)."},
+                    InputErrorCase{{"--type", "zidano"},
+                                   "Nepoznat tip ziđa: \"zidano\" (nearmirano, armirano ili omedeno)."},
+                    InputErrorCase{{"--type"}, "Argumentu --type nedostaje tip ziđa."},
+                    InputErrorCase{{"--type", "armirano", "aEnd=2,5"},
+                                   "Udaljenost armature od ruba a je prevelika u odnosu na duljinu zida."}));
+
+TEST_F(CliTest, PrintsTheReportOfThePresetWall) {
+    const CliResult r = Run({});
+    EXPECT_EQ(r.Err, "");
+    EXPECT_TRUE(r.Out.starts_with(std::string(90, '=') + "\n  VELMARO – Nearmirano ziđe\n")) << r.Out;
+    EXPECT_EQ(r.Out.find('\r'), std::string::npos);
+}
+
+TEST_F(CliTest, AppliesArgumentsInOrder) {
+    // --type sets q as a click would; a later q= wins, an earlier one does not.
+    EXPECT_NE(Run({"--type", "armirano", "q=3,3"}).Out.find("Faktor ponašanja"), std::string::npos);
+    EXPECT_NE(Run({"--type", "armirano", "q=3,3"}).Out.find("3,30"), std::string::npos);
+    const CliResult overwritten = Run({"q=3,3", "--type", "omedeno", "soil=d", "fb=12.5"});
+    EXPECT_NE(overwritten.Out.find("VELMARO – Omeđeno ziđe"), std::string::npos);
+    EXPECT_EQ(overwritten.Out.find("3,30"), std::string::npos);
+    EXPECT_NE(overwritten.Out.find("12,50"), std::string::npos);
+    EXPECT_NE(overwritten.Out.find(" D  "), std::string::npos);
+}
+
+TEST_F(CliTest, HelpDescribesTheArguments) {
+    const CliResult r = Run({"--help"});
+    EXPECT_EQ(r.Status, 0);
+    EXPECT_NE(r.Out.find("--type"), std::string::npos);
+}
+
+}  // namespace
+}  // namespace velmaro

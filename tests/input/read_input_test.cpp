@@ -1,0 +1,200 @@
+#include "input/read_input.h"
+
+#include <gtest/gtest.h>
+
+#include <stdexcept>
+
+#include "input/parameter_sheet.h"
+
+namespace velmaro {
+namespace {
+
+// The message ReadInput raises for `sheet`, or "" when it succeeds.
+std::string ReadInputError(MapSheet& sheet) {
+    try {
+        ReadInput(sheet);
+    } catch (const std::runtime_error& e) {
+        return e.what();
+    }
+    return "";
+}
+
+TEST(ReadInput, PresetsGiveTheDefaultWall) {
+    MapSheet sheet;
+    const TInputData d = ReadInput(sheet);
+    EXPECT_EQ(d.WallType, wtUnreinforced);
+    EXPECT_EQ(d.soil, 1);
+    EXPECT_EQ(d.n, 3);
+    EXPECT_EQ(d.proj, "Stambena zgrada");
+    EXPECT_EQ(d.zid, "Z1 – prizemlje, os A");
+    EXPECT_DOUBLE_EQ(d.L, 5.0);
+    EXPECT_DOUBLE_EQ(d.H, 2.8);
+    EXPECT_DOUBLE_EQ(d.e0, 0.02);
+    EXPECT_DOUBLE_EQ(d.KE, 1000);
+    EXPECT_DOUBLE_EQ(d.q, 1.5);
+    EXPECT_DOUBLE_EQ(d.fck, 25);
+}
+
+class AcceptedNumberTest : public testing::TestWithParam<std::pair<const char*, double>> {};
+
+TEST_P(AcceptedNumberTest, ReadsTheValue) {
+    MapSheet sheet;
+    sheet.SetText("H", GetParam().first);
+    EXPECT_DOUBLE_EQ(ReadInput(sheet).H, GetParam().second);
+}
+
+INSTANTIATE_TEST_SUITE_P(Texts, AcceptedNumberTest,
+                         testing::Values(std::pair{"2.80", 2.8}, std::pair{"2,80", 2.8},
+                                         std::pair{"2,8", 2.8}, std::pair{" 2,80 ", 2.8},
+                                         std::pair{"\t2,80\n", 2.8}, std::pair{"1e3", 1000.0},
+                                         std::pair{"1,5E2", 150.0}, std::pair{"+3", 3.0},
+                                         std::pair{"3,", 3.0}, std::pair{",5", 0.5}, std::pair{"2E-1", 0.2},
+                                         std::pair{"1e-300", 1e-300}));
+
+class RejectedNumberTest : public testing::TestWithParam<const char*> {};
+
+TEST_P(RejectedNumberTest, NamesTheKeyAndQuotesTheTextAsTyped) {
+    MapSheet sheet;
+    sheet.SetText("H", GetParam());
+    EXPECT_EQ(ReadInputError(sheet),
+              std::string("Neispravna brojčana vrijednost (H): \"") + GetParam() + "\"");
+}
+
+INSTANTIATE_TEST_SUITE_P(Texts, RejectedNumberTest,
+                         testing::Values("2,80m", "2 800", "1.2,5", "", "  ", "-", "+", ",", "e5", "1e",
+                                         "1e+", "nan", "inf", "-inf", "0x10", "1e999", "--1", "2,8 m",
+                                         "1 000", "٣"));
+
+TEST(ReadInput, EmptyLengthQuotesNothing) {
+    MapSheet sheet;
+    sheet.SetText("L", "");
+    EXPECT_EQ(ReadInputError(sheet), "Neispravna brojčana vrijednost (L): \"\"");
+}
+
+TEST(ReadInput, FirstUnreadableEntryInSheetOrderIsReported) {
+    MapSheet sheet;
+    sheet.SetText("fck", "x");
+    sheet.SetText("n", "y");
+    sheet.SetText("gI", "z");
+    EXPECT_EQ(ReadInputError(sheet), "Neispravna brojčana vrijednost (gI): \"z\"");
+}
+
+TEST(ReadInput, StoreyCountRoundsHalfToEven) {
+    for (auto [text, expected] : {std::pair{"2,5", 2}, {"3,5", 4}, {"2,6", 3}, {"-0,5", 0}}) {
+        MapSheet sheet;
+        sheet.SetText("n", text);
+        EXPECT_EQ(ReadInput(sheet).n, expected) << text;
+    }
+}
+
+TEST(ReadInput, StoreyCountBeyondAnIntegerIsRejected) {
+    MapSheet sheet;
+    sheet.SetText("n", "1e12");
+    EXPECT_EQ(ReadInputError(sheet), "Neispravna brojčana vrijednost (n): \"1e12\"");
+}
+
+struct RuleCase {
+    int WallType;
+    std::vector<std::pair<const char*, const char*>> Texts;
+    const char* Message;  // "" when the input is valid
+};
+
+class ValidationTest : public testing::TestWithParam<RuleCase> {};
+
+TEST_P(ValidationTest, FirstFailingRuleWins) {
+    MapSheet sheet;
+    sheet.SetWallType(GetParam().WallType);
+    for (auto [key, text] : GetParam().Texts)
+        sheet.SetText(key, text);
+    EXPECT_EQ(ReadInputError(sheet), GetParam().Message);
+}
+
+constexpr const char* Rule1 = "Duljina, visina, debljina i faktor rho_n moraju biti veći od nule.";
+constexpr const char* Rule2 = "Karakteristike materijala moraju biti veće od nule.";
+constexpr const char* Rule3 =
+    "Faktor ponašanja, visina zgrade, gama_s i razmak armature moraju biti veći od nule.";
+constexpr const char* Rule4 = "Udaljenost armature od ruba a je prevelika u odnosu na duljinu zida.";
+constexpr const char* Rule5 = "Širina serklaža je prevelika u odnosu na duljinu zida.";
+
+INSTANTIATE_TEST_SUITE_P(
+    Rules, ValidationTest,
+    testing::Values(RuleCase{wtUnreinforced, {{"L", "0"}}, Rule1},
+                    RuleCase{wtUnreinforced, {{"rhoN", "-0,1"}, {"fb", "0"}, {"q", "0"}}, Rule1},
+                    RuleCase{wtUnreinforced, {{"KE", "0"}, {"sw", "0"}}, Rule2},
+                    RuleCase{wtUnreinforced, {{"gs", "0"}}, Rule3},
+                    RuleCase{wtConfined, {{"sw", "-1"}}, Rule3},
+                    RuleCase{wtReinforced, {{"L", "0,20"}, {"aEnd", "0,10"}}, Rule4},
+                    RuleCase{wtUnreinforced, {{"L", "0,20"}, {"aEnd", "0,10"}}, ""},
+                    RuleCase{wtConfined, {{"L", "0,20"}, {"aEnd", "0,10"}, {"bc", "0,05"}}, ""},
+                    RuleCase{wtReinforced, {{"aEnd", "0,10"}, {"L", "0,21"}}, ""},
+                    RuleCase{wtConfined, {{"bc", "2,50"}}, Rule5}, RuleCase{wtConfined, {{"bc", "2,49"}}, ""},
+                    RuleCase{wtReinforced, {{"bc", "2,50"}}, ""},
+                    // Loads, shares and strengths without a rule reach the calculation as entered.
+                    RuleCase{
+                        wtUnreinforced, {{"Gk", "-5"}, {"fvk0", "0"}, {"share", "-8"}, {"n", "0"}}, ""}));
+
+TEST(ParameterSheet, KeysIgnoreLetterCaseAndUnknownKeysAreHandled) {
+    MapSheet sheet;
+    sheet.SetText("FB", "12");
+    EXPECT_EQ(sheet.GetText("fB"), "12");
+    EXPECT_DOUBLE_EQ(sheet.GetNumber("Fb"), 12);
+    EXPECT_EQ(sheet.GetText("nope"), "");
+    sheet.SetText("nope", "1");
+    EXPECT_EQ(sheet.GetChoice("nope"), 0);
+    EXPECT_EQ(sheet.GetChoice("SOIL"), 1);
+    try {
+        sheet.GetNumber("nope");
+        FAIL();
+    } catch (const std::runtime_error& e) {
+        EXPECT_STREQ(e.what(), "Nepoznat parametar: nope");
+    }
+}
+
+// A sheet that records whether it was brought to the front.
+class FrontSheet : public MapSheet {
+  public:
+    bool BroughtToFront = false;
+
+  protected:
+    void BringToFront() override { BroughtToFront = true; }
+};
+
+TEST(ParameterSheet, UnreadableNumberBringsTheSheetToTheFrontAndValidationDoesNot) {
+    FrontSheet unreadable;
+    unreadable.SetText("L", "abc");
+    EXPECT_THROW(ReadInput(unreadable), std::runtime_error);
+    EXPECT_TRUE(unreadable.BroughtToFront);
+
+    FrontSheet invalid;
+    invalid.SetText("L", "0");
+    EXPECT_THROW(ReadInput(invalid), std::runtime_error);
+    EXPECT_FALSE(invalid.BroughtToFront);
+}
+
+TEST(PresetBehaviourFactor, WritesTheFactorOfTheWallType) {
+    MapSheet sheet;
+    sheet.SetText("q", "3,7");
+    PresetBehaviourFactor(sheet, wtReinforced);
+    EXPECT_EQ(sheet.GetText("q"), "2,5");
+    PresetBehaviourFactor(sheet, wtConfined);
+    EXPECT_EQ(sheet.GetText("q"), "2,0");
+    PresetBehaviourFactor(sheet, wtUnreinforced);
+    EXPECT_EQ(sheet.GetText("q"), "1,5");
+}
+
+TEST(ParameterGroups, HoldFortyOneEntriesAndOneChoiceWithUniqueKeys) {
+    std::set<std::string, KeyLess> keys;
+    int entries = 0, choices = 0;
+    for (const TParameterGroup& group : ParameterGroups) {
+        EXPECT_EQ(group.Rows, static_cast<int>((group.Parameters.size() + 1) / 2)) << group.Heading;
+        for (const TParameter& p : group.Parameters) {
+            EXPECT_TRUE(keys.emplace(p.Key).second) << p.Key;
+            (p.IsChoice ? choices : entries)++;
+        }
+    }
+    EXPECT_EQ(entries, 41);
+    EXPECT_EQ(choices, 1);
+}
+
+}  // namespace
+}  // namespace velmaro

@@ -1,0 +1,50 @@
+#include "support/test_support.h"
+
+#include <unistd.h>
+
+#include <cstdlib>
+
+#include "calc/calculate_wall.h"
+#include "input/parameter_sheet.h"
+#include "input/read_input.h"
+
+namespace velmaro::test {
+
+TempFigureFolder::TempFigureFolder() {
+    std::string pattern = (std::filesystem::temp_directory_path() / "velmaro-test-XXXXXX").string();
+    if (mkdtemp(pattern.data()) == nullptr) throw std::runtime_error("mkdtemp failed");
+    FPath = pattern + "/";
+}
+
+TempFigureFolder::~TempFigureFolder() {
+    std::error_code ignored;
+    std::filesystem::remove_all(FPath, ignored);
+}
+
+TInputData PresetInput(TWallType wallType, const std::vector<std::pair<std::string, std::string>>& texts) {
+    MapSheet sheet;
+    sheet.SetWallType(wallType);
+    PresetBehaviourFactor(sheet, wallType);
+    for (const auto& [key, text] : texts)
+        sheet.SetText(key, text);
+    return ReadInput(sheet);
+}
+
+TReport Calculate(const TInputData& input, const std::string& folder) {
+    TReport report;
+    CalculateWall(input, report, folder);
+    return report;
+}
+
+std::vector<TRepItem> ItemsFrom(const TReport& report, const std::string& from, TRepKind until) {
+    std::vector<TRepItem> items;
+    int i = 0;
+    while (i < report.Count() && report.GetItem(i).Text1 != from)
+        ++i;
+    if (i < report.Count()) items.push_back(report.GetItem(i++));
+    for (; i < report.Count() && report.GetItem(i).Kind != until; ++i)
+        items.push_back(report.GetItem(i));
+    return items;
+}
+
+}  // namespace velmaro::test

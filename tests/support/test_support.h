@@ -1,0 +1,39 @@
+// Shared fixtures of the calculation tests: preset walls run into a temporary folder.
+#pragma once
+
+#include <filesystem>
+#include <string>
+#include <utility>
+#include <vector>
+
+#include "input/wall_input.h"
+#include "report/report.h"
+
+namespace velmaro::test {
+
+// A fresh, empty temporary folder for figure files, ending in '/', removed on destruction.
+class TempFigureFolder {
+  public:
+    TempFigureFolder();
+    ~TempFigureFolder();
+    TempFigureFolder(const TempFigureFolder&) = delete;
+    TempFigureFolder& operator=(const TempFigureFolder&) = delete;
+    const std::string& Path() const { return FPath; }
+
+  private:
+    std::string FPath;
+};
+
+// The preset input for `wallType`, with the behaviour factor the wall-type choice presets
+// and the given texts typed over the presets.
+TInputData PresetInput(TWallType wallType,
+                       const std::vector<std::pair<std::string, std::string>>& texts = {});
+
+// CalculateWall of `input` into a fresh report, figures into `folder`.
+TReport Calculate(const TInputData& input, const std::string& folder);
+
+// The items of `report` from the first item whose Text1 is `from` up to (not including)
+// the next item of kind `until` (or the end).
+std::vector<TRepItem> ItemsFrom(const TReport& report, const std::string& from, TRepKind until);
+
+}  // namespace velmaro::test
