@@ -2,6 +2,7 @@
 // sections of the calculation.
 #pragma once
 
+#include "input/design_spectrum.h"
 #include "input/wall_input.h"
 
 namespace velmaro {
@@ -10,7 +11,20 @@ struct TWorkingValues {
     double t = 0;                       // thickness [m]
     double L = 0;                       // length [m]
     double h = 0;                       // clear height [m]
+    double gammaM = 0;                  // partial factor of the masonry
     bool CarriesReinforcement = false;  // reinforced or confined wall
+    double fk = 0;                      // characteristic compressive strength [N/mm²]
+    double fd = 0;                      // design compressive strength [N/mm²]
+    double gammaMs = 0;                 // partial factor, seismic design situation
+    double fds = 0;                     // design compressive strength, seismic design situation [N/mm²]
+    double E = 0;                       // modulus of elasticity [N/mm²]
+    double fyd = 0;                     // design yield strength of the reinforcement [N/mm²]
+    double hef = 0;                     // effective height [m]
+    double slenderness = 0;             // h_ef / t_ef
+    double einit = 0;                   // initial eccentricity [m]
+    double Gw = 0;                      // self-weight of the wall [kN/m]
+    TSoilParameters soil;               // S, T_B, T_C, T_D of the ground type
+    double ag = 0;                      // design ground acceleration [g]
 };
 
 TWorkingValues ComputeWorkingValues(const TInputData& input);

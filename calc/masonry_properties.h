@@ -1,0 +1,22 @@
+// Design properties of the masonry and the reinforcement.
+#pragma once
+
+namespace velmaro {
+
+// Characteristic compressive strength of masonry with general-purpose mortar [N/mm²]
+// (EN 1996-1-1, 3.6.1.2, expression 3.1).
+double CharacteristicStrength(double K, double fb, double fm);
+
+// Design compressive strength for persistent and transient situations [N/mm²] (EN 1996-1-1, 2.4.3).
+double DesignStrength(double fk, double gammaM);
+
+// Partial factor of masonry in the seismic design situation (EN 1998-1, 9.6(3)).
+double SeismicPartialFactor(double gammaM);
+
+// Short-term secant modulus of elasticity [N/mm²] (EN 1996-1-1, 3.7.2).
+double ElasticModulus(double KE, double fk);
+
+// Design yield strength of the reinforcement [N/mm²] (EN 1996-1-1, 2.4.3).
+double DesignYieldStrength(double fyk, double gammaS);
+
+}  // namespace velmaro
