@@ -24,12 +24,26 @@ TSoilParameters SoilParameters(int index) {
     return {SoilFactor[i], PeriodTB[i], PeriodTC[i], PeriodTD};
 }
 
+TSpectrumBranch SpectrumBranch(double T, double TB, double TC, double TD) {
+    if (T <= TB) return sbRising;
+    if (T <= TC) return sbPlateau;
+    if (T <= TD) return sbDescending;
+    return sbLongPeriod;
+}
+
 double DesignSpectrum(double T, double ag, double S, double TB, double TC, double TD, double q) {
     constexpr double twoThirds = 2.0 / 3.0;
     const double plateau = ag * S * Amplification / q;
-    if (T <= TB) return ag * S * (twoThirds + T / TB * (Amplification / q - twoThirds));
-    if (T <= TC) return plateau;
-    if (T <= TD) return std::max(plateau * TC / T, LowerBoundFactor * ag);
+    switch (SpectrumBranch(T, TB, TC, TD)) {
+        case sbRising:
+            return ag * S * (twoThirds + T / TB * (Amplification / q - twoThirds));
+        case sbPlateau:
+            return plateau;
+        case sbDescending:
+            return std::max(plateau * TC / T, LowerBoundFactor * ag);
+        case sbLongPeriod:
+            break;
+    }
     return std::max(plateau * TC * TD / (T * T), LowerBoundFactor * ag);
 }
 

@@ -14,6 +14,17 @@ struct TSoilParameters {
 // The parameters of ground type `index` (0..4 for A..E); any other index gives ground type A.
 TSoilParameters SoilParameters(int index);
 
+// The branch of the design spectrum a period T lies on; each corner period belongs to the
+// lower branch (EN 1998-1, 3.2.2.5(4)).
+enum TSpectrumBranch {
+    sbRising,      // T <= T_B
+    sbPlateau,     // T_B < T <= T_C
+    sbDescending,  // T_C < T <= T_D
+    sbLongPeriod,  // T > T_D
+};
+
+TSpectrumBranch SpectrumBranch(double T, double TB, double TC, double TD);
+
 // Design spectral ordinate S_d(T) for elastic analysis with behaviour factor q, in g
 // (EN 1998-1, 3.2.2.5, expressions 3.13 to 3.16, with beta = 0,2). a_g is the design
 // ground acceleration in g.
