@@ -2,9 +2,15 @@
 // lateral force method of EN 1998-1, 4.3.3.2.
 #pragma once
 
+#include "calc/calc_context.h"
+
 namespace velmaro {
 
 // Design ground acceleration a_g = gamma_I · a_gR, in g (EN 1998-1, 3.2.1(3)).
 double DesignGroundAcceleration(double gammaI, double agR);
+
+// Sub-section 4.2: a_g, the ground parameters, T_1, S_d(T_1), lambda and the base shear
+// F_b, which it hands on in the context; then the response spectrum figure.
+void WriteBaseShear(TCalcContext& ctx);
 
 }  // namespace velmaro

@@ -19,6 +19,14 @@ class TCalcContext {
     const TWorkingValues W;
     TReport& Report;
 
+    // Results one seismic sub-section hands to the next: the base shear of the building
+    // [kN] (4.2), and the design shear [kN], moment [kNm] and axial force [kN] at the base
+    // of the wall (4.3).
+    double Fb = 0;
+    double VEd = 0;
+    double MEd = 0;
+    double NEd = 0;
+
     // One table row: description, symbol, value with `decimals` decimals, unit.
     void AddParamRow(std::string_view description, std::string_view symbol, int decimals, double value,
                      std::string_view unit);

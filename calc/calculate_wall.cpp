@@ -1,8 +1,13 @@
 #include "calc/calculate_wall.h"
 
 #include "calc/arithmetic_check.h"
+#include "calc/base_shear.h"
 #include "calc/calc_context.h"
+#include "calc/in_plane_flexure.h"
+#include "calc/in_plane_shear.h"
 #include "calc/input_echo.h"
+#include "calc/results_summary.h"
+#include "calc/seismic_detailing.h"
 #include "calc/summary.h"
 
 namespace velmaro {
@@ -15,7 +20,10 @@ struct TSectionStep {
 };
 
 constexpr TSectionStep Steps[] = {
-    {"1", WriteInputEcho},
+    {"1", WriteInputEcho},      {"4.1", WriteSeismicDetailing},
+    {"4.2", WriteBaseShear},    {"4.3", WriteSeismicWallForces},
+    {"4.4", WriteInPlaneShear}, {"4.5", WriteInPlaneFlexure},
+    {"5", WriteResultsSummary}, {"6", WriteNotes},
 };
 
 }  // namespace

@@ -61,6 +61,9 @@ INSTANTIATE_TEST_SUITE_P(
 TEST_F(CliTest, PrintsTheReportOfThePresetWall) {
     const CliResult r = Run({});
     EXPECT_EQ(r.Err, "");
+    // a_g · S = 0,3 g exceeds the limit for unreinforced masonry
+    EXPECT_EQ(r.Status, csCheckFailed);
+    EXPECT_TRUE(r.Out.ends_with("oslonjena ploča.\n")) << r.Out;
     EXPECT_TRUE(r.Out.starts_with(std::string(90, '=') + "\n  VELMARO – Nearmirano ziđe\n")) << r.Out;
     EXPECT_EQ(r.Out.find('\r'), std::string::npos);
 }

@@ -41,6 +41,10 @@ struct OrdinateCase {
     TSpectrumBranch Branch;
 };
 
+void PrintTo(const OrdinateCase& c, std::ostream* os) {
+    *os << c.Name;
+}
+
 class DesignSpectrumTest : public testing::TestWithParam<OrdinateCase> {};
 
 TEST_P(DesignSpectrumTest, Ordinate) {

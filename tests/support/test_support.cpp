@@ -2,6 +2,7 @@
 
 #include <unistd.h>
 
+#include <algorithm>
 #include <cstdlib>
 
 #include "calc/calculate_wall.h"
@@ -25,8 +26,14 @@ TInputData PresetInput(TWallType wallType, const std::vector<std::pair<std::stri
     MapSheet sheet;
     sheet.SetWallType(wallType);
     PresetBehaviourFactor(sheet, wallType);
-    for (const auto& [key, text] : texts)
-        sheet.SetText(key, text);
+    for (const auto& [key, text] : texts) {
+        const auto letter = std::find(GroundTypeLetters.begin(), GroundTypeLetters.end(), text);
+        if (sheet.HasChoice(key) && letter != GroundTypeLetters.end()) {
+            sheet.SetChoice(key, static_cast<int>(letter - GroundTypeLetters.begin()));
+        } else {
+            sheet.SetText(key, text);
+        }
+    }
     return ReadInput(sheet);
 }
 

@@ -25,7 +25,7 @@ class TempFigureFolder {
 };
 
 // The preset input for `wallType`, with the behaviour factor the wall-type choice presets
-// and the given texts typed over the presets.
+// and the given texts typed over the presets; the ground type "soil" takes a letter A–E.
 TInputData PresetInput(TWallType wallType,
                        const std::vector<std::pair<std::string, std::string>>& texts = {});
 

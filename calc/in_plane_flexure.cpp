@@ -1,0 +1,167 @@
+#include "calc/in_plane_flexure.h"
+
+#include <algorithm>
+#include <string>
+
+#include "calc/in_plane_shear.h"
+#include "calc/summary.h"
+#include "report/format_fixed.h"
+
+namespace velmaro {
+namespace {
+
+// Modulus of elasticity of the reinforcement [N/mm²] (EN 1992-1-1, 3.2.7(4)).
+constexpr double SteelModulus = 200000;
+// Ultimate compressive strain of the masonry (EN 1996-1-1, 6.6.1(1)).
+constexpr double MasonryUltimateStrain = 0.0035;
+// Least compressed length of the elastic stress display [m].
+constexpr double DisplayMinLength = 1e-6;
+
+// Normalised axial force nu = N_Ed / (L · t · f_d,s); N_Ed in kN, L and t in m.
+double NormalisedAxialForce(double NEd, double L, double t, double fds) {
+    return NEd / (L * t * fds * 1000);
+}
+
+// Flexural resistance of unreinforced masonry [kNm]: a rectangular stress block of
+// 0,85·f_d,s (EN 1996-1-1, 3.7.1(2)) carries N_Ed alone, so M_Rd = N_Ed·(L - a)/2 with the
+// block length a = nu·L/0,85; nil when the wall is not compressed.
+double UnreinforcedMomentResistance(double NEd, double L, double nu) {
+    return std::max(NEd * L / 2 * (1 - nu / 0.85), 0.0);
+}
+
+// Eccentricity of the axial force for the elastic stress display [m]; a force that does
+// not press on the base is drawn at the wall's end.
+double DisplayEccentricity(double MEd, double NEd, double L) {
+    return NEd > 0 ? MEd / NEd : L;
+}
+
+// Force of the yielding tension reinforcement A_s·f_yd [kN]; A_s in mm², f_yd in N/mm².
+double ReinforcementForce(double As, double fyd) {
+    return As * fyd / 1000;
+}
+
+// Depth of the neutral axis x [m]: the stress block 0,8·x deep at f_d,s balances N_Ed and
+// the reinforcement force F_s, both in kN (EN 1996-1-1, 6.6.1(1)).
+double NeutralAxisDepth(double NEd, double Fs, double t, double fds) {
+    return (NEd + Fs) / (0.8 * t * fds * 1000);
+}
+
+// Strain of the tension reinforcement at the ultimate masonry strain (plane sections);
+// a neutral axis at or outside the compressed edge counts as a large strain.
+double ReinforcementStrain(double d, double x) {
+    return x > 0 ? MasonryUltimateStrain * (d - x) / x : 1.0;
+}
+
+// Flexural resistance of reinforced or confined masonry about the wall's centre line
+// [kNm]: the stress block's force and the reinforcement force F_s [kN] at effective depth
+// d (EN 1996-1-1, 6.6.1 and 6.9.1); lengths in m.
+double ReinforcedMomentResistance(double x, double t, double fds, double L, double Fs, double d) {
+    return 0.8 * x * t * fds * 1000 * (L / 2 - 0.4 * x) + Fs * (d - L / 2);
+}
+
+void CheckFlexure(TCalcContext& ctx, double MRd) {
+    CheckCapacity(ctx.Report, "Savijanje u ravnini zida", "M_{Ed}", "M_{Rd}", ctx.MEd, MRd, "kNm");
+}
+
+void WriteUnreinforcedFlexure(TCalcContext& ctx) {
+    TReport& r = ctx.Report;
+    const double L = ctx.In.L;
+    const double t = ctx.In.t;
+    const double fds = ctx.W.fds;
+    const double NEd = ctx.NEd;
+    r.AddText(
+        "Otpornost se određuje iz ravnoteže uz pravokutni dijagram tlačnih naprezanja intenziteta "
+        "0,85{cdot}f_{d,s}; duljina tlačne zone je a = N_{Ed}/(0,85{cdot}f_{d,s}{cdot}t), pa je M_{Rd} = "
+        "N_{Ed}{cdot}(L - a)/2:");
+    const double nu = NormalisedAxialForce(NEd, L, t, fds);
+    r.AddFormula("{nu} = N_{Ed}/(L{cdot}t{cdot}f_{d,s}) = " + FormatFixed(NEd, 2) + "/(" + FormatFixed(L, 2) +
+                 "{cdot}" + FormatFixed(t, 3) + "{cdot}" + FormatFixed(fds, 3) +
+                 "{cdot}10{3}) = " + FormatFixed(nu, 4));
+    const double MRd = UnreinforcedMomentResistance(NEd, L, nu);
+    r.AddFormula("M_{Rd} = N_{Ed}{cdot}L/2{cdot}(1 - {nu}/0,85) = " + FormatFixed(NEd, 2) + "{cdot}" +
+                 FormatFixed(L, 2) + "/2{cdot}(1 - " + FormatFixed(nu, 4) +
+                 "/0,85) = " + FormatFixed(MRd, 2) + " kNm");
+    CheckFlexure(ctx, MRd);
+
+    // The elastic distribution is shown only; nothing is checked against it.
+    const double e = DisplayEccentricity(ctx.MEd, NEd, L);
+    double lc = L;
+    double sigmaMax = 0;
+    if (WholeBaseCompressed(e, L)) {
+        sigmaMax = MeanCompressiveStress(NEd, t, L) * (1 + 6 * e / L);
+    } else {
+        lc = std::max(CrackedCompressedLength(e, L), DisplayMinLength);
+        sigmaMax = 2 * MeanCompressiveStress(NEd, t, lc);
+    }
+    r.AddText("Elastična raspodjela naprezanja u dnu zida (za prikaz):");
+    r.AddFormula("{sigma}_{max} = " + FormatFixed(sigmaMax, 3) +
+                 " N/mm{2}  {le}  f_{d,s} = " + FormatFixed(fds, 3) + " N/mm{2}");
+}
+
+void WriteReinforcedFlexure(TCalcContext& ctx) {
+    TReport& r = ctx.Report;
+    const TInputData& in = ctx.In;
+    const double L = in.L;
+    const double t = in.t;
+    const double fds = ctx.W.fds;
+    const double fyd = ctx.W.fyd;
+    const double NEd = ctx.NEd;
+
+    double As = in.AsEnd;
+    double a = in.aEnd;
+    if (in.WallType == wtReinforced) {
+        r.AddText(
+            "Armirano ziđe (HRN EN 1996-1-1, 6.6.1): pravokutni dijagram naprezanja visine 0,8{cdot}x "
+            "intenziteta "
+            "f_{d,s}, vlačna armatura A_{s} na udaljenosti a od vlačnog ruba. Tlačna armatura se "
+            "zanemaruje.");
+    } else {
+        As = in.AsC;
+        a = in.bc / 2;
+        r.AddText(
+            "Omeđeno ziđe (HRN EN 1996-1-1, 6.9.1): proračun kao za armirano ziđe, s armaturom vlačnog "
+            "serklaža; "
+            "tlačna zona se proračunava s čvrstoćom ziđa (beton i armatura tlačnog serklaža se zanemaruju).");
+        r.AddFormula("a = b_{c}/2 = " + FormatFixed(a, 3) + " m");
+    }
+    const double d = L - a;
+    r.AddFormula("d = L - a = " + FormatFixed(L, 2) + " - " + FormatFixed(a, 3) + " = " + FormatFixed(d, 3) +
+                 " m");
+    const double Fs = ReinforcementForce(As, fyd);
+    const double x = NeutralAxisDepth(NEd, Fs, t, fds);
+    r.AddFormula("x = (N_{Ed} + A_{s}{cdot}f_{yd})/(0,8{cdot}t{cdot}f_{d,s}) = (" + FormatFixed(NEd, 2) +
+                 " + " + FormatFixed(Fs, 2) + ")/(0,8{cdot}" + FormatFixed(t, 3) + "{cdot}" +
+                 FormatFixed(fds, 3) + "{cdot}10{3}) = " + FormatFixed(x, 3) + " m");
+
+    const double epsS = ReinforcementStrain(d, x);
+    const double epsYd = fyd / SteelModulus;
+    r.AddFormula("{eps}_{s} = 0,0035{cdot}(d - x)/x = 0,0035{cdot}(" + FormatFixed(d, 3) + " - " +
+                 FormatFixed(x, 3) + ")/" + FormatFixed(x, 3) + " = " + FormatFixed(1000 * epsS, 2) + " ‰");
+    CheckRequirement(r, "Popuštanje vlačne armature",
+                     "{eps}_{s} = " + FormatFixed(1000 * epsS, 2) +
+                         " ‰ {ge} {eps}_{yd} = f_{yd}/E_{s} = " + FormatFixed(1000 * epsYd, 2) + " ‰",
+                     epsS >= epsYd);
+
+    // The reinforcement force is taken at f_yd whether or not it yields.
+    const double MRd = ReinforcedMomentResistance(x, t, fds, L, Fs, d);
+    r.AddFormula(
+        "M_{Rd} = 0,8{cdot}x{cdot}t{cdot}f_{d,s}{cdot}(L/2 - 0,4{cdot}x) + A_{s}{cdot}f_{yd}{cdot}(d - L/2)");
+    r.AddFormula("M_{Rd} = 0,8{cdot}" + FormatFixed(x, 3) + "{cdot}" + FormatFixed(t, 3) + "{cdot}" +
+                 FormatFixed(fds, 3) + "{cdot}10{3}{cdot}(" + FormatFixed(L / 2, 3) + " - 0,4{cdot}" +
+                 FormatFixed(x, 3) + ") + " + FormatFixed(Fs, 2) + "{cdot}(" + FormatFixed(d, 3) + " - " +
+                 FormatFixed(L / 2, 3) + ") = " + FormatFixed(MRd, 2) + " kNm");
+    CheckFlexure(ctx, MRd);
+}
+
+}  // namespace
+
+void WriteInPlaneFlexure(TCalcContext& ctx) {
+    ctx.Report.AddHeading2("4.5 Otpornost na savijanje s uzdužnom silom u ravnini zida");
+    if (ctx.In.WallType == wtUnreinforced) {
+        WriteUnreinforcedFlexure(ctx);
+    } else {
+        WriteReinforcedFlexure(ctx);
+    }
+}
+
+}  // namespace velmaro

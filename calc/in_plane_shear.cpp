@@ -1,0 +1,238 @@
+#include "calc/in_plane_shear.h"
+
+#include <algorithm>
+#include <limits>
+#include <stdexcept>
+#include <string>
+
+#include "calc/summary.h"
+#include "report/format_fixed.h"
+
+namespace velmaro {
+namespace {
+
+// Eccentricity standing for a resultant that does not press on the base [m].
+constexpr double NoCompressionEccentricity = 1e9;
+// A compressed length at or below this carries no shear [m].
+constexpr double NilLength = 1e-6;
+
+// The wall's design shear: its share k [%] of the base shear F_b [kN], raised by the
+// accidental torsion factor delta [kN] (EN 1998-1, 4.3.3.2.3 and 4.3.3.2.4).
+double WallShearForce(double delta, double share, double Fb) {
+    return delta * share / 100 * Fb;
+}
+
+// Height of the moment's zero point above the base, h_0 = alpha_M · h [m].
+double ZeroMomentHeight(double alphaM, double h) {
+    return alphaM * h;
+}
+
+// In-plane moment at the base M_Ed = V_Ed · h_0 [kNm].
+double WallBaseMoment(double VEd, double h0) {
+    return VEd * h0;
+}
+
+// Axial force at the base in the seismic design situation G + psi_2·Q [kN]; loads and the
+// self-weight G_w per metre of wall [kN/m], L in m (EN 1990, 6.4.3.4, expression 6.12b).
+double SeismicAxialForce(double Gk, double psi2, double Qk, double Gw, double L) {
+    return (psi2 * Qk + Gk) * L + Gw * L;
+}
+
+// Eccentricity of the axial force at the base [m]; a force that does not press on the
+// base is taken as infinitely eccentric.
+double ShearEccentricity(double MEd, double NEd) {
+    return NEd > 0 ? MEd / NEd : NoCompressionEccentricity;
+}
+
+// First term of the characteristic shear strength f_vk0 + 0,4·sigma_d [N/mm²]
+// (EN 1996-1-1, 3.6.2(3), expression 3.5).
+double ShearStrengthFromStress(double fvk0, double sigmaD) {
+    return fvk0 + 0.4 * sigmaD;
+}
+
+// Limit of the characteristic shear strength f_vlt = 0,065·f_b [N/mm²] (EN 1996-1-1, 3.6.2(3)).
+double ShearStrengthLimit(double fb) {
+    return 0.065 * fb;
+}
+
+// Characteristic shear strength f_vk [N/mm²] (EN 1996-1-1, 3.6.2(3)).
+double CharacteristicShearStrength(double fromStress, double limit) {
+    return std::min(fromStress, limit);
+}
+
+// Design shear strength in the seismic design situation f_vd = f_vk / gamma_M,s [N/mm²]
+// (EN 1998-1, 9.6(3)).
+double DesignShearStrength(double fvk, double gammaMs) {
+    return fvk / gammaMs;
+}
+
+// Shear resistance of the masonry f_vd · t · l [kN]; t and l in m (EN 1996-1-1, 6.2,
+// expression 6.13, and 6.7.2, expression 6.36).
+double MasonryShearResistance(double fvd, double t, double length) {
+    return fvd * t * length * 1000;
+}
+
+// Number of reinforced bed joints over the clear height h with spacing s (EN 1996-1-1,
+// 6.7.2(3)). The small addition keeps a quotient such as 2,80/0,40, which lies just below
+// 7 in binary, at its intended whole number.
+int ReinforcedBedJoints(double h, double s) {
+    const double joints = h / s + 1e-6;
+    if (!(joints < static_cast<double>(std::numeric_limits<int>::max()))) {
+        throw std::runtime_error(
+            "Razmak horizontalne armature s je premalen u odnosu na visinu zida: broj armiranih "
+            "sljubnica h/s je prevelik za proračun. Provjerite ulazne podatke.");
+    }
+    return static_cast<int>(joints);
+}
+
+// Shear resistance of the bed-joint reinforcement V_Rd2 = 0,9 · ΣA_sw · f_yd [kN];
+// ΣA_sw in mm², f_yd in N/mm² (EN 1996-1-1, 6.7.2(3), expression 6.37).
+double ReinforcementShearResistance(double sumAsw, double fyd) {
+    return 0.9 * sumAsw * fyd / 1000;
+}
+
+// Upper limit of the shear resistance of reinforced masonry 2,0 N/mm² · t · L [kN]
+// (EN 1996-1-1, 6.7.2(4), expression 6.38).
+double MaxShearResistance(double t, double L) {
+    return 2.0 * t * L * 1000;
+}
+
+// Unreinforced and confined walls: the masonry over the compressed length of the base.
+double WriteCompressedLengthResistance(TCalcContext& ctx) {
+    const TInputData& in = ctx.In;
+    TReport& r = ctx.Report;
+    const double L = in.L;
+    const double t = in.t;
+    r.AddHeading2("4.4 Otpornost na posmik u ravnini zida (HRN EN 1996-1-1, 6.2 i 3.6.2)");
+
+    const double e = ShearEccentricity(ctx.MEd, ctx.NEd);
+    r.AddFormula("e = M_{Ed}/N_{Ed} = " + FormatFixed(ctx.MEd, 2) + "/" + FormatFixed(ctx.NEd, 2) + " = " +
+                 FormatFixed(e, 3) + " m");
+    double lc = L;
+    if (WholeBaseCompressed(e, L)) {
+        r.AddFormula("e {le} L/6 = " + FormatFixed(L / 6, 3) +
+                     " m   {arrow}   cijeli presjek je tlačen:  l_{c} = L = " + FormatFixed(lc, 3) + " m");
+    } else {
+        lc = CrackedCompressedLength(e, L);
+        r.AddFormula("e > L/6 = " + FormatFixed(L / 6, 3) +
+                     " m   {arrow}   l_{c} = 3{cdot}(L/2 - e) = 3{cdot}(" + FormatFixed(L / 2, 3) + " - " +
+                     FormatFixed(e, 3) + ") = " + FormatFixed(lc, 3) + " m");
+    }
+
+    double VRd = 0;
+    if (lc > NilLength) {
+        const double sigmaD = MeanCompressiveStress(ctx.NEd, t, lc);
+        r.AddFormula("{sigma}_{d} = N_{Ed}/(t{cdot}l_{c}) = " + FormatFixed(ctx.NEd, 2) + "/(" +
+                     FormatFixed(t, 3) + "{cdot}" + FormatFixed(lc, 3) +
+                     "{cdot}10{3}) = " + FormatFixed(sigmaD, 3) + " N/mm{2}");
+        const double fromStress = ShearStrengthFromStress(in.fvk0, sigmaD);
+        const double fvlt = ShearStrengthLimit(in.fb);
+        r.AddFormula("f_{vk} = f_{vk0} + 0,4{cdot}{sigma}_{d} = " + FormatFixed(in.fvk0, 3) + " + 0,4{cdot}" +
+                     FormatFixed(sigmaD, 3) + " = " + FormatFixed(fromStress, 3) + " N/mm{2}");
+        r.AddFormula("f_{vlt} = 0,065{cdot}f_{b} = 0,065{cdot}" + FormatFixed(in.fb, 2) + " = " +
+                     FormatFixed(fvlt, 3) + " N/mm{2}");
+        const double fvk = CharacteristicShearStrength(fromStress, fvlt);
+        r.AddFormula("f_{vk} = min(f_{vk0} + 0,4{cdot}{sigma}_{d}; f_{vlt}) = " + FormatFixed(fvk, 3) +
+                     " N/mm{2}");
+        const double fvd = DesignShearStrength(fvk, ctx.W.gammaMs);
+        r.AddFormula("f_{vd} = f_{vk}/{gamma}_{M,s} = " + FormatFixed(fvk, 3) + "/" +
+                     FormatFixed(ctx.W.gammaMs, 2) + " = " + FormatFixed(fvd, 4) + " N/mm{2}");
+        VRd = MasonryShearResistance(fvd, t, lc);
+        r.AddFormula("V_{Rd} = f_{vd}{cdot}t{cdot}l_{c} = " + FormatFixed(fvd, 4) + "{cdot}" +
+                     FormatFixed(t, 3) + "{cdot}" + FormatFixed(lc, 3) +
+                     "{cdot}10{3} = " + FormatFixed(VRd, 2) + " kN   (izraz 6.13)");
+    } else {
+        r.AddText("Rezultanta uzdužne sile izlazi izvan presjeka – zid nema posmičnu nosivost (prevrtanje).");
+    }
+    if (in.WallType == wtConfined) {
+        r.AddText(
+            "Doprinos betona i armature vertikalnih serklaža posmičnoj otpornosti zanemaren je (na strani "
+            "sigurnosti).");
+    }
+    return VRd;
+}
+
+// Reinforced walls: the masonry over the whole length plus the bed-joint reinforcement.
+double WriteReinforcedResistance(TCalcContext& ctx) {
+    const TInputData& in = ctx.In;
+    TReport& r = ctx.Report;
+    const double L = in.L;
+    const double t = in.t;
+    r.AddHeading2("4.4 Otpornost na posmik u ravnini zida (HRN EN 1996-1-1, 6.7.2)");
+
+    const double sigmaD = MeanCompressiveStress(ctx.NEd, t, L);
+    r.AddFormula("{sigma}_{d} = N_{Ed}/(t{cdot}L) = " + FormatFixed(ctx.NEd, 2) + "/(" + FormatFixed(t, 3) +
+                 "{cdot}" + FormatFixed(L, 2) + "{cdot}10{3}) = " + FormatFixed(sigmaD, 3) + " N/mm{2}");
+    const double fromStress = ShearStrengthFromStress(in.fvk0, sigmaD);
+    const double fvlt = ShearStrengthLimit(in.fb);
+    const double fvk = CharacteristicShearStrength(fromStress, fvlt);
+    r.AddFormula("f_{vk} = min(f_{vk0} + 0,4{cdot}{sigma}_{d}; 0,065{cdot}f_{b}) = min(" +
+                 FormatFixed(fromStress, 3) + "; " + FormatFixed(fvlt, 3) + ") = " + FormatFixed(fvk, 3) +
+                 " N/mm{2}");
+    const double fvd = DesignShearStrength(fvk, ctx.W.gammaMs);
+    r.AddFormula("f_{vd} = f_{vk}/{gamma}_{M,s} = " + FormatFixed(fvk, 3) + "/" +
+                 FormatFixed(ctx.W.gammaMs, 2) + " = " + FormatFixed(fvd, 4) + " N/mm{2}");
+    const double VRd1 = MasonryShearResistance(fvd, t, L);
+    r.AddFormula("V_{Rd1} = f_{vd}{cdot}t{cdot}L = " + FormatFixed(fvd, 4) + "{cdot}" + FormatFixed(t, 3) +
+                 "{cdot}" + FormatFixed(L, 2) + "{cdot}10{3} = " + FormatFixed(VRd1, 2) + " kN");
+
+    const int nh = ReinforcedBedJoints(in.H, in.sw);
+    const double sumAsw = nh * in.Asw;
+    r.AddFormula("n_{h} = h/s = " + FormatFixed(in.H, 2) + "/" + FormatFixed(in.sw, 2) + " = " +
+                 std::to_string(nh) + " sljubnica;   {Sum}A_{sw} = " + std::to_string(nh) + "{cdot}" +
+                 FormatFixed(in.Asw, 1) + " = " + FormatFixed(sumAsw, 0) + " mm{2}");
+    const double VRd2 = ReinforcementShearResistance(sumAsw, ctx.W.fyd);
+    r.AddFormula("V_{Rd2} = 0,9{cdot}{Sum}A_{sw}{cdot}f_{yd} = 0,9{cdot}" + FormatFixed(sumAsw, 0) +
+                 "{cdot}" + FormatFixed(ctx.W.fyd, 1) + "{cdot}10^{-3} = " + FormatFixed(VRd2, 2) + " kN");
+    const double VRdMax = MaxShearResistance(t, L);
+    r.AddFormula("V_{Rd,max} = 2,0 N/mm{2}{cdot}t{cdot}L = 2,0{cdot}" + FormatFixed(t, 3) + "{cdot}" +
+                 FormatFixed(L, 2) + "{cdot}10{3} = " + FormatFixed(VRdMax, 2) + " kN");
+    const double VRd = std::min(VRd1 + VRd2, VRdMax);
+    r.AddFormula("V_{Rd} = min(V_{Rd1} + V_{Rd2}; V_{Rd,max}) = min(" + FormatFixed(VRd1 + VRd2, 2) + "; " +
+                 FormatFixed(VRdMax, 2) + ") = " + FormatFixed(VRd, 2) + " kN");
+    return VRd;
+}
+
+}  // namespace
+
+double MeanCompressiveStress(double N, double t, double length) {
+    return N / (t * length * 1000);
+}
+
+bool WholeBaseCompressed(double e, double L) {
+    return e <= L / 6;
+}
+
+double CrackedCompressedLength(double e, double L) {
+    return std::max(3 * (L / 2 - e), 0.0);
+}
+
+void WriteSeismicWallForces(TCalcContext& ctx) {
+    const TInputData& in = ctx.In;
+    TReport& r = ctx.Report;
+    ctx.VEd = WallShearForce(in.delta, in.share, ctx.Fb);
+    const double h0 = ZeroMomentHeight(in.alphaM, in.H);
+    ctx.MEd = WallBaseMoment(ctx.VEd, h0);
+    ctx.NEd = SeismicAxialForce(in.Gk, in.psi2, in.Qk, ctx.W.Gw, in.L);
+
+    r.AddHeading2("4.3 Unutarnje sile u zidu (potresna proračunska situacija G + {psi}_{2}Q + A_{Ed})");
+    r.AddFormula("V_{Ed} = {delta}{cdot}k{cdot}F_{b} = " + FormatFixed(in.delta, 2) + "{cdot}" +
+                 FormatFixed(in.share / 100, 4) + "{cdot}" + FormatFixed(ctx.Fb, 2) + " = " +
+                 FormatFixed(ctx.VEd, 2) + " kN");
+    r.AddFormula("h_{0} = {alpha}_{M}{cdot}h = " + FormatFixed(in.alphaM, 2) + "{cdot}" +
+                 FormatFixed(in.H, 2) + " = " + FormatFixed(h0, 3) + " m");
+    r.AddFormula("M_{Ed} = V_{Ed}{cdot}h_{0} = " + FormatFixed(ctx.VEd, 2) + "{cdot}" + FormatFixed(h0, 3) +
+                 " = " + FormatFixed(ctx.MEd, 2) + " kNm");
+    r.AddFormula("N_{Ed} = (G_{k} + {psi}_{2}{cdot}Q_{k}){cdot}L + G_{w}{cdot}L = (" + FormatFixed(in.Gk, 2) +
+                 " + " + FormatFixed(in.psi2, 2) + "{cdot}" + FormatFixed(in.Qk, 2) + "){cdot}" +
+                 FormatFixed(in.L, 2) + " + " + FormatFixed(ctx.W.Gw, 2) + "{cdot}" + FormatFixed(in.L, 2) +
+                 " = " + FormatFixed(ctx.NEd, 2) + " kN");
+}
+
+void WriteInPlaneShear(TCalcContext& ctx) {
+    const double VRd = ctx.In.WallType == wtReinforced ? WriteReinforcedResistance(ctx)
+                                                       : WriteCompressedLengthResistance(ctx);
+    CheckCapacity(ctx.Report, "Posmik u ravnini zida", "V_{Ed}", "V_{Rd}", ctx.VEd, VRd, "kN");
+}
+
+}  // namespace velmaro

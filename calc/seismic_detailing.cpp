@@ -1,0 +1,139 @@
+#include "calc/seismic_detailing.h"
+
+#include <algorithm>
+#include <string>
+
+#include "calc/summary.h"
+#include "report/format_fixed.h"
+
+namespace velmaro {
+namespace {
+
+// Geometric limits of a seismic wall (EN 1998-1, 9.5.1, table 9.2, recommended values).
+struct TSeismicWallLimits {
+    double MinThickness;       // t_ef,min [m]
+    double MaxSlenderness;     // (h_ef/t_ef)max
+    double MinLengthToHeight;  // (l/h)min; 0 where there is no requirement
+};
+
+constexpr TSeismicWallLimits LimitsByWallType[] = {
+    {0.24, 12, 0.4},  // unreinforced
+    {0.24, 15, 0},    // reinforced
+    {0.24, 15, 0.3},  // confined
+};
+
+// A value entered exactly at a limit passes.
+constexpr double Tolerance = 1e-9;
+constexpr double AreaTolerance = 1e-6;  // [mm²]
+
+// Upper limit of a_g·S for unreinforced masonry [g] (EN 1998-1, 9.3(3), recommended a_g,urm).
+constexpr double UnreinforcedAccelerationLimit = 0.2;
+// Least tie-column width [m] (EN 1998-1, 9.5.3(4)).
+constexpr double MinTieColumnWidth = 0.15;
+// Largest spacing of the vertical tie-columns [m] (EN 1998-1, 9.5.3(3)).
+constexpr double MaxTieColumnSpacing = 5.0;
+// Least horizontal reinforcement ratio [%] and largest spacing of the bed-joint
+// reinforcement [m] (EN 1998-1, 9.5.4(2)).
+constexpr double MinHorizontalRatio = 0.05;
+constexpr double MaxBedJointSpacing = 0.6;
+// Least vertical reinforcement ratio [%] (EN 1998-1, 9.5.4(5)).
+constexpr double MinVerticalRatio = 0.08;
+
+// Cross-section of one tie-column A_c [mm²]; b_c and t in m.
+double TieColumnArea(double bc, double t) {
+    return (bc * 1000) * (t * 1000);
+}
+
+// Least longitudinal reinforcement of one tie-column [mm²] (EN 1998-1, 9.5.3(4)).
+double MinTieColumnReinforcement(double Ac) {
+    return std::max(0.01 * Ac, 300.0);
+}
+
+// Horizontal reinforcement ratio rho_h [%]: bed-joint reinforcement A_sw [mm²] per
+// spacing s [m] over the wall thickness t [m] (EN 1998-1, 9.5.4(2)).
+double HorizontalReinforcementRatio(double Asw, double s, double t) {
+    return Asw / ((s * 1000) * (t * 1000)) * 100;
+}
+
+// Vertical reinforcement ratio rho_v [%] of A_s,v [mm²/m] over the thickness t [m]
+// (EN 1998-1, 9.5.4(5)).
+double VerticalReinforcementRatio(double AsV, double t) {
+    return AsV / (1000 * (t * 1000)) * 100;
+}
+
+void CheckThicknessAndSlenderness(TCalcContext& ctx, const TSeismicWallLimits& limits) {
+    const double t = ctx.In.t;
+    CheckRequirement(ctx.Report, "Minimalna debljina zida",
+                     "t_{ef} = " + FormatFixed(t, 3) +
+                         " m {ge} t_{ef,min} = " + FormatFixed(limits.MinThickness, 2) + " m",
+                     t >= limits.MinThickness - Tolerance);
+    const double slenderness = ctx.W.slenderness;
+    CheckRequirement(
+        ctx.Report, "Maksimalna vitkost (potres)",
+        "h_{ef}/t_{ef} = " + FormatFixed(slenderness, 2) + " {le} " + FormatFixed(limits.MaxSlenderness, 0),
+        slenderness <= limits.MaxSlenderness);
+}
+
+// h is the clear height of the wall, not the height of the building.
+void CheckLengthToHeight(TCalcContext& ctx, const TSeismicWallLimits& limits) {
+    const double ratio = ctx.In.L / ctx.In.H;
+    CheckRequirement(ctx.Report, "Minimalni omjer duljine i visine",
+                     "L/h = " + FormatFixed(ratio, 2) + " {ge} " + FormatFixed(limits.MinLengthToHeight, 2),
+                     ratio >= limits.MinLengthToHeight);
+}
+
+void CheckUnreinforcedAcceleration(TCalcContext& ctx) {
+    const double agS = ctx.W.ag * ctx.W.soil.S;
+    CheckRequirement(
+        ctx.Report, "Primjena nearmiranog ziđa (9.3(3))",
+        "a_{g}{cdot}S = " + FormatFixed(agS, 3) +
+            " g {le} a_{g,urm} = 0,20 g (preporučena vrijednost – provjeriti nacionalni dodatak)",
+        agS <= UnreinforcedAccelerationLimit + Tolerance);
+}
+
+void CheckTieColumns(TCalcContext& ctx) {
+    const TInputData& in = ctx.In;
+    CheckRequirement(ctx.Report, "Dimenzija serklaža",
+                     "b_{c} = " + FormatFixed(in.bc * 1000, 0) + " mm {ge} 150 mm",
+                     in.bc >= MinTieColumnWidth - Tolerance);
+    const double asMin = MinTieColumnReinforcement(TieColumnArea(in.bc, in.t));
+    CheckRequirement(ctx.Report, "Armatura serklaža (9.5.3(4))",
+                     "A_{s,c} = " + FormatFixed(in.AsC, 0) +
+                         " mm{2} {ge} max(300; 0,01{cdot}A_{c}) = " + FormatFixed(asMin, 0) + " mm{2}",
+                     in.AsC >= asMin - AreaTolerance);
+    // The wall length is taken as the spacing of the tie-columns at its ends.
+    CheckRequirement(ctx.Report, "Razmak vertikalnih serklaža (9.5.3(3))",
+                     "L = " + FormatFixed(in.L, 2) + " m {le} 5,00 m",
+                     in.L <= MaxTieColumnSpacing + Tolerance);
+}
+
+void CheckReinforcement(TCalcContext& ctx) {
+    const TInputData& in = ctx.In;
+    const double rhoH = HorizontalReinforcementRatio(in.Asw, in.sw, in.t);
+    CheckRequirement(ctx.Report, "Horizontalna armatura (9.5.4(2))",
+                     "{rho}_{h} = A_{sw}/(s{cdot}t) = " + FormatFixed(rhoH, 3) + " % {ge} 0,05 %",
+                     rhoH >= MinHorizontalRatio - Tolerance);
+    CheckRequirement(ctx.Report, "Razmak horizontalne armature (9.5.4(2))",
+                     "s = " + FormatFixed(in.sw * 1000, 0) + " mm {le} 600 mm",
+                     in.sw <= MaxBedJointSpacing + Tolerance);
+    const double rhoV = VerticalReinforcementRatio(in.AsV, in.t);
+    CheckRequirement(ctx.Report, "Vertikalna armatura (9.5.4(5))",
+                     "{rho}_{v} = A_{s,v}/(1000{cdot}t) = " + FormatFixed(rhoV, 3) + " % {ge} 0,08 %",
+                     rhoV >= MinVerticalRatio - Tolerance);
+}
+
+}  // namespace
+
+void WriteSeismicDetailing(TCalcContext& ctx) {
+    const TWallType wallType = ctx.In.WallType;
+    const TSeismicWallLimits& limits = LimitsByWallType[wallType];
+    ctx.Report.AddHeading1("4. Provjera na potresno djelovanje u ravnini zida");
+    ctx.Report.AddHeading2("4.1 Konstrukcijski zahtjevi (HRN EN 1998-1, 9.5 i tablica 9.2)");
+    CheckThicknessAndSlenderness(ctx, limits);
+    if (limits.MinLengthToHeight > 0) CheckLengthToHeight(ctx, limits);
+    if (wallType == wtUnreinforced) CheckUnreinforcedAcceleration(ctx);
+    if (wallType == wtConfined) CheckTieColumns(ctx);
+    if (wallType == wtReinforced) CheckReinforcement(ctx);
+}
+
+}  // namespace velmaro

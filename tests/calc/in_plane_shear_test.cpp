@@ -1,0 +1,225 @@
+#include <gtest/gtest.h>
+
+#include <stdexcept>
+
+#include "calc/summary.h"
+#include "support/report_lines.h"
+#include "support/test_support.h"
+
+namespace velmaro {
+namespace {
+
+using test::Calculate;
+using test::PresetInput;
+using Texts = std::vector<std::pair<std::string, std::string>>;
+using Lines = std::vector<std::string>;
+
+constexpr const char* ForcesHeading =
+    "4.3 Unutarnje sile u zidu (potresna proračunska situacija G + {psi}_{2}Q + A_{Ed})";
+constexpr const char* ShearHeading = "4.4 Otpornost na posmik u ravnini zida (HRN EN 1996-1-1, 6.2 i 3.6.2)";
+constexpr const char* ReinforcedShearHeading =
+    "4.4 Otpornost na posmik u ravnini zida (HRN EN 1996-1-1, 6.7.2)";
+
+class InPlaneShearTest : public testing::Test {
+  protected:
+    TReport Run(const TInputData& input) { return Calculate(input, Folder.Path()); }
+
+    // The texts of the items of a sub-section after its heading.
+    static Lines Section(const TReport& report, const char* heading) {
+        Lines lines;
+        for (const TRepItem& item : test::ItemsFrom(report, heading, rkHeading2))
+            lines.push_back(item.Text1);
+        if (!lines.empty()) lines.erase(lines.begin());
+        return lines;
+    }
+
+    static const TSummaryItem& ShearEntry() {
+        for (const TSummaryItem& item : SummaryItems()) {
+            if (item.Name == "Posmik u ravnini zida") return item;
+        }
+        throw std::logic_error("no shear check");
+    }
+
+    test::TempFigureFolder Folder;
+};
+
+TEST_F(InPlaneShearTest, PresetUnreinforcedWall) {
+    // F_b = 1700 kN; V_Ed = 1,10 · 0,08 · 1700; N_Ed = (60 + 0,3 · 20) · 5 + 14 · 0,25 · 2,8 · 5 = 379 kN;
+    // e = 209,44 / 379 = 0,553 m <= L/6, so the whole base is compressed.
+    const TReport report = Run(PresetInput(wtUnreinforced));
+    EXPECT_EQ(Section(report, ForcesHeading),
+              (Lines{"V_{Ed} = {delta}{cdot}k{cdot}F_{b} = 1,10{cdot}0,0800{cdot}1700,00 = 149,60 kN",
+                     "h_{0} = {alpha}_{M}{cdot}h = 0,50{cdot}2,80 = 1,400 m",
+                     "M_{Ed} = V_{Ed}{cdot}h_{0} = 149,60{cdot}1,400 = 209,44 kNm",
+                     "N_{Ed} = (G_{k} + {psi}_{2}{cdot}Q_{k}){cdot}L + G_{w}{cdot}L = (60,00 + "
+                     "0,30{cdot}20,00){cdot}5,00 + 9,80{cdot}5,00 = 379,00 kN"}));
+    EXPECT_EQ(
+        Section(report, ShearHeading),
+        (Lines{
+            "e = M_{Ed}/N_{Ed} = 209,44/379,00 = 0,553 m",
+            "e {le} L/6 = 0,833 m   {arrow}   cijeli presjek je tlačen:  l_{c} = L = 5,000 m",
+            "{sigma}_{d} = N_{Ed}/(t{cdot}l_{c}) = 379,00/(0,250{cdot}5,000{cdot}10{3}) = 0,303 N/mm{2}",
+            "f_{vk} = f_{vk0} + 0,4{cdot}{sigma}_{d} = 0,200 + 0,4{cdot}0,303 = 0,321 N/mm{2}",
+            "f_{vlt} = 0,065{cdot}f_{b} = 0,065{cdot}10,00 = 0,650 N/mm{2}",
+            "f_{vk} = min(f_{vk0} + 0,4{cdot}{sigma}_{d}; f_{vlt}) = 0,321 N/mm{2}",
+            "f_{vd} = f_{vk}/{gamma}_{M,s} = 0,321/1,50 = 0,2142 N/mm{2}",
+            "V_{Rd} = f_{vd}{cdot}t{cdot}l_{c} = 0,2142{cdot}0,250{cdot}5,000{cdot}10{3} = 267,73 kN   "
+            "(izraz "
+            "6.13)",
+            "Posmik u ravnini zida:   V_{Ed} = 149,60 kN {le} V_{Rd} = 267,73 kN   ({eta} = 0,559)   {arrow} "
+            "ZADOVOLJAVA"}));
+    EXPECT_GT(ShearEntry().Eta, 0.5);
+    EXPECT_LT(ShearEntry().Eta, 2.0 / 3);
+}
+
+TEST_F(InPlaneShearTest, PresetReinforcedWall) {
+    // q = 2,5: F_b = 0,3 · 0,85 · 4000 = 1020 kN; n_h = 2,80 / 0,40 = 7 although the quotient lies below 7.
+    const TReport report = Run(PresetInput(wtReinforced));
+    EXPECT_EQ(
+        Section(report, ReinforcedShearHeading),
+        (Lines{
+            "{sigma}_{d} = N_{Ed}/(t{cdot}L) = 379,00/(0,250{cdot}5,00{cdot}10{3}) = 0,303 N/mm{2}",
+            "f_{vk} = min(f_{vk0} + 0,4{cdot}{sigma}_{d}; 0,065{cdot}f_{b}) = min(0,321; 0,650) = 0,321 "
+            "N/mm{2}",
+            "f_{vd} = f_{vk}/{gamma}_{M,s} = 0,321/1,50 = 0,2142 N/mm{2}",
+            "V_{Rd1} = f_{vd}{cdot}t{cdot}L = 0,2142{cdot}0,250{cdot}5,00{cdot}10{3} = 267,73 kN",
+            "n_{h} = h/s = 2,80/0,40 = 7 sljubnica;   {Sum}A_{sw} = 7{cdot}50,0 = 350 mm{2}",
+            "V_{Rd2} = 0,9{cdot}{Sum}A_{sw}{cdot}f_{yd} = 0,9{cdot}350{cdot}434,8{cdot}10^{-3} = 136,96 kN",
+            "V_{Rd,max} = 2,0 N/mm{2}{cdot}t{cdot}L = 2,0{cdot}0,250{cdot}5,00{cdot}10{3} = 2500,00 kN",
+            "V_{Rd} = min(V_{Rd1} + V_{Rd2}; V_{Rd,max}) = min(404,69; 2500,00) = 404,69 kN",
+            "Posmik u ravnini zida:   V_{Ed} = 89,76 kN {le} V_{Rd} = 404,69 kN   ({eta} = 0,222)   {arrow} "
+            "ZADOVOLJAVA"}));
+}
+
+struct ShearCase {
+    const char* Name;
+    TWallType WallType;
+    Texts Input;
+    Lines Expected;  // lines that must appear in sub-section 4.4, in this order
+    double Eta;
+};
+
+void PrintTo(const ShearCase& c, std::ostream* os) {
+    *os << c.Name;
+}
+
+class ShearCaseTest : public InPlaneShearTest, public testing::WithParamInterface<ShearCase> {};
+
+TEST_P(ShearCaseTest, WritesTheLines) {
+    const ShearCase& c = GetParam();
+    const TReport report = Run(PresetInput(c.WallType, c.Input));
+    const Lines lines = Section(report, c.WallType == wtReinforced ? ReinforcedShearHeading : ShearHeading);
+    auto at = lines.begin();
+    for (const std::string& expected : c.Expected) {
+        at = std::find(at, lines.end(), expected);
+        ASSERT_NE(at, lines.end()) << c.Name << ": missing or out of order: " << expected;
+    }
+    EXPECT_NEAR(ShearEntry().Eta, c.Eta, 5e-4) << c.Name;
+}
+
+// Walls with L = 6 m, h = h_0 = 1 m, ground A, q = 1 and two storeys: S_d = 1,0 g and
+// F_b = V_Ed = M_Ed = W, N_Ed = 6 · G_k, so that e = W / (6 · G_k) is set exactly.
+const Texts ExactWall = {{"L", "6"},       {"H", "1"},    {"alphaM", "1"}, {"delta", "1"},
+                         {"share", "100"}, {"soil", "A"}, {"agR", "0,4"},  {"q", "1"},
+                         {"n", "2"},       {"Qk", "0"},   {"gw", "0"},     {"Gk", "100"}};
+
+Texts With(Texts texts, const Texts& more) {
+    texts.insert(texts.end(), more.begin(), more.end());
+    return texts;
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, ShearCaseTest,
+    testing::Values(
+        ShearCase{
+            "no axial force: infinite eccentricity, overturning",
+            wtUnreinforced,
+            {{"Gk", "0"}, {"Qk", "0"}, {"gw", "0"}},
+            {"e = M_{Ed}/N_{Ed} = 209,44/0,00 = 1000000000,000 m",
+             "e > L/6 = 0,833 m   {arrow}   l_{c} = 3{cdot}(L/2 - e) = 3{cdot}(2,500 - 1000000000,000) = "
+             "0,000 m",
+             "Rezultanta uzdužne sile izlazi izvan presjeka – zid nema posmičnu nosivost (prevrtanje).",
+             "Posmik u ravnini zida:   V_{Ed} = 149,60 kN > V_{Rd} = 0,00 kN   ({eta} = 99,990)   {arrow} NE "
+             "ZADOVOLJAVA"},
+            99.99},
+        ShearCase{"e exactly L/6 compresses the whole base",
+                  wtUnreinforced,
+                  With(ExactWall, {{"W", "600"}}),
+                  {"e = M_{Ed}/N_{Ed} = 600,00/600,00 = 1,000 m",
+                   "e {le} L/6 = 1,000 m   {arrow}   cijeli presjek je tlačen:  l_{c} = L = 6,000 m"},
+                  600 / (0.36 / 1.5 * 0.25 * 6000)},
+        ShearCase{
+            "e between L/6 and L/2: triangular block",
+            wtUnreinforced,
+            With(ExactWall, {{"W", "1200"}}),
+            {"e > L/6 = 1,000 m   {arrow}   l_{c} = 3{cdot}(L/2 - e) = 3{cdot}(3,000 - 2,000) = 3,000 m",
+             "{sigma}_{d} = N_{Ed}/(t{cdot}l_{c}) = 600,00/(0,250{cdot}3,000{cdot}10{3}) = 0,800 N/mm{2}"},
+            1200 / ((0.2 + 0.32) / 1.5 * 0.25 * 3000)},
+        ShearCase{
+            "e exactly L/2 with a positive axial force: overturning",
+            wtUnreinforced,
+            With(ExactWall, {{"W", "1800"}}),
+            {"e = M_{Ed}/N_{Ed} = 1800,00/600,00 = 3,000 m",
+             "e > L/6 = 1,000 m   {arrow}   l_{c} = 3{cdot}(L/2 - e) = 3{cdot}(3,000 - 3,000) = 0,000 m",
+             "Rezultanta uzdužne sile izlazi izvan presjeka – zid nema posmičnu nosivost (prevrtanje)."},
+            99.99},
+        ShearCase{
+            "confined: the tie-column note follows the resistance",
+            wtConfined,
+            {},
+            {"V_{Rd} = f_{vd}{cdot}t{cdot}l_{c} = 0,2142{cdot}0,250{cdot}5,000{cdot}10{3} = 267,73 kN   "
+             "(izraz "
+             "6.13)",
+             "Doprinos betona i armature vertikalnih serklaža posmičnoj otpornosti zanemaren je (na strani "
+             "sigurnosti).",
+             "Posmik u ravnini zida:   V_{Ed} = 112,20 kN {le} V_{Rd} = 267,73 kN   ({eta} = 0,419)   "
+             "{arrow} "
+             "ZADOVOLJAVA"},
+            112.2 / 267.7333333},
+        ShearCase{
+            "confined: the tie-column note follows the overturning text",
+            wtConfined,
+            {{"Gk", "0"}, {"Qk", "0"}, {"gw", "0"}},
+            {"Rezultanta uzdužne sile izlazi izvan presjeka – zid nema posmičnu nosivost (prevrtanje).",
+             "Doprinos betona i armature vertikalnih serklaža posmičnoj otpornosti zanemaren je (na strani "
+             "sigurnosti)."},
+            99.99},
+        ShearCase{"strong masonry: f_vlt governs",
+                  wtUnreinforced,
+                  {{"fb", "2"}},
+                  {"f_{vlt} = 0,065{cdot}f_{b} = 0,065{cdot}2,00 = 0,130 N/mm{2}",
+                   "f_{vk} = min(f_{vk0} + 0,4{cdot}{sigma}_{d}; f_{vlt}) = 0,130 N/mm{2}"},
+                  149.6 / (0.13 / 1.5 * 0.25 * 5000)},
+        ShearCase{"reinforced, s = 0,45 m: six reinforced joints",
+                  wtReinforced,
+                  {{"sw", "0,45"}},
+                  {"n_{h} = h/s = 2,80/0,45 = 6 sljubnica;   {Sum}A_{sw} = 6{cdot}50,0 = 300 mm{2}"},
+                  89.76 / (267.7333333 + 0.9 * 300 * 500 / 1.15 / 1000)},
+        ShearCase{"reinforced: the resistance is capped at V_Rd,max",
+                  wtReinforced,
+                  {{"Asw", "5000"}},
+                  {"V_{Rd} = min(V_{Rd1} + V_{Rd2}; V_{Rd,max}) = min(13963,39; 2500,00) = 2500,00 kN"},
+                  89.76 / 2500},
+        ShearCase{
+            "reinforced under tension: no lower bound on the masonry part",
+            wtReinforced,
+            {{"Gk", "-200"}, {"Qk", "0"}, {"gw", "0"}},
+            {"{sigma}_{d} = N_{Ed}/(t{cdot}L) = -1000,00/(0,250{cdot}5,00{cdot}10{3}) = -0,800 N/mm{2}",
+             "f_{vk} = min(f_{vk0} + 0,4{cdot}{sigma}_{d}; 0,065{cdot}f_{b}) = min(-0,120; 0,650) = -0,120 "
+             "N/mm{2}"},
+            89.76 / (-0.12 / 1.5 * 0.25 * 5000 + 0.9 * 350 * 500 / 1.15 / 1000)}));
+
+TEST_F(InPlaneShearTest, TooManyReinforcedJointsIsAnError) {
+    try {
+        Run(PresetInput(wtReinforced, {{"sw", "1e-9"}}));
+        FAIL() << "no error";
+    } catch (const std::runtime_error& e) {
+        EXPECT_EQ(std::string(e.what()),
+                  "Razmak horizontalne armature s je premalen u odnosu na visinu zida: broj armiranih "
+                  "sljubnica h/s "
+                  "je prevelik za proračun. Provjerite ulazne podatke.");
+    }
+}
+
+}  // namespace
+}  // namespace velmaro

@@ -1,0 +1,107 @@
+#include "calc/results_summary.h"
+
+#include <gtest/gtest.h>
+
+#include "calc/summary.h"
+#include "support/test_support.h"
+
+namespace velmaro {
+namespace {
+
+using test::PresetInput;
+using Row = std::vector<std::string>;
+
+class ResultsSummaryTest : public testing::Test {
+  protected:
+    // Sections 5 and 6 written from a register holding `entries`.
+    TReport Write(const std::vector<TSummaryItem>& entries) {
+        TReport report;
+        TCalcContext ctx(PresetInput(wtUnreinforced), report, Folder.Path());
+        SummaryItems() = entries;
+        WriteResultsSummary(ctx);
+        WriteNotes(ctx);
+        return report;
+    }
+
+    static std::vector<Row> Rows(const TReport& report) {
+        std::vector<Row> rows;
+        for (int i = 0; i < report.Count(); ++i) {
+            const TRepItem item = report.GetItem(i);
+            if (item.Kind == rkTableHeader || item.Kind == rkTableRow)
+                rows.push_back({item.Text1, item.Text2, item.Text3, item.Text4});
+        }
+        return rows;
+    }
+
+    test::TempFigureFolder Folder;
+};
+
+TEST_F(ResultsSummaryTest, OneRowPerCheckInRegisterOrder) {
+    const TReport report = Write({{"K1 – vrh zida", 0.23456, true},
+                                  {"Minimalna debljina zida", -1, true},
+                                  {"Primjena nearmiranog ziđa (9.3(3))", -1, false},
+                                  {"Posmik u ravnini zida", 99.99, false},
+                                  {"Negativni udio", -0.25, true},
+                                  {"Savijanje u ravnini zida", 1, true}});
+    EXPECT_EQ(
+        Rows(report),
+        (std::vector<Row>{{"Provjera", "Vrsta", "{eta}", "Rezultat"},
+                          {"K1 – vrh zida", "nosivost", "0,235", "ZADOVOLJAVA"},
+                          {"Minimalna debljina zida", "konstrukcijski", "–", "ZADOVOLJAVA"},
+                          {"Primjena nearmiranog ziđa (9.3(3))", "konstrukcijski", "–", "NE ZADOVOLJAVA"},
+                          {"Posmik u ravnini zida", "nosivost", "99,990", "NE ZADOVOLJAVA"},
+                          // the kind follows the sign of eta alone
+                          {"Negativni udio", "konstrukcijski", "–", "ZADOVOLJAVA"},
+                          {"Savijanje u ravnini zida", "nosivost", "1,000", "ZADOVOLJAVA"}}));
+    EXPECT_EQ(report.GetItem(0).Kind, rkHeading1);
+    EXPECT_EQ(report.GetItem(0).Text1, "5. Sažetak rezultata");
+}
+
+TEST_F(ResultsSummaryTest, VerdictFollowsEveryCheck) {
+    for (const auto& [entries, line, passed] :
+         {std::tuple{std::vector<TSummaryItem>{{"A", 0.5, true}, {"B", -1, true}},
+                     "Zid zadovoljava sve provedene provjere.", true},
+          std::tuple{
+              std::vector<TSummaryItem>{{"A", 0.5, true}, {"B", -1, false}},
+              "Zid NE zadovoljava sve provjere – potrebno je izmijeniti geometriju, materijal ili armaturu.",
+              false},
+          std::tuple{
+              std::vector<TSummaryItem>{{"A", 1.5, false}, {"B", -1, true}},
+              "Zid NE zadovoljava sve provjere – potrebno je izmijeniti geometriju, materijal ili armaturu.",
+              false}}) {
+        const TReport report = Write(entries);
+        std::vector<TRepItem> checks;
+        for (int i = 0; i < report.Count(); ++i) {
+            if (report.GetItem(i).Kind == rkCheck) checks.push_back(report.GetItem(i));
+        }
+        ASSERT_EQ(checks.size(), 1u);
+        EXPECT_EQ(checks[0].Text1, line);
+        EXPECT_EQ(checks[0].Flag, passed);
+    }
+}
+
+TEST_F(ResultsSummaryTest, NotesEndTheReport) {
+    const TReport report = Write({});
+    std::vector<std::string> tail;
+    for (int i = report.Count() - 5; i < report.Count(); ++i)
+        tail.push_back(report.GetItem(i).Text1);
+    EXPECT_EQ(
+        tail,
+        (std::vector<std::string>{
+            "6. Napomene i pretpostavke",
+            "– Vrijednosti parcijalnih koeficijenata, a_{g,urm}, f_{vlt} te ograničenja iz tablice 9.2 "
+            "potrebno "
+            "je uskladiti s važećim hrvatskim nacionalnim dodacima (HRN EN 1996-1-1/NA, HRN EN 1998-1/NA).",
+            "– Potresna sila zida određena je kao udio ukupne poprečne sile zgrade (metoda bočnih sila); "
+            "udio k "
+            "treba odrediti iz raspodjele krutosti zidova u promatranom smjeru.",
+            "– Moment u ravnini zida određen je kao M_{Ed} = V_{Ed}{cdot}{alpha}_{M}{cdot}h ({alpha}_{M} = "
+            "0,5 "
+            "za zid upet na oba kraja, 1,0 za konzolni zid).",
+            "– Za djelovanje vjetra zid je promatran kao vertikalno nosiva, slobodno oslonjena ploča."}));
+    EXPECT_EQ(report.GetItem(report.Count() - 5).Kind, rkHeading1);
+    EXPECT_EQ(report.GetItem(report.Count() - 1).Kind, rkText);
+}
+
+}  // namespace
+}  // namespace velmaro

@@ -1,0 +1,266 @@
+#include <gtest/gtest.h>
+
+#include "calc/summary.h"
+#include "support/report_lines.h"
+#include "support/test_support.h"
+
+namespace velmaro {
+namespace {
+
+using test::Calculate;
+using test::CheckLine;
+using test::PresetInput;
+using Texts = std::vector<std::pair<std::string, std::string>>;
+
+constexpr const char* Heading = "4.1 Konstrukcijski zahtjevi (HRN EN 1998-1, 9.5 i tablica 9.2)";
+
+class SeismicDetailingTest : public testing::Test {
+  protected:
+    test::TempFigureFolder Folder;
+};
+
+TEST_F(SeismicDetailingTest, OpensSectionFourAndEveryCheckIsARequirement) {
+    const TReport report = Calculate(PresetInput(wtConfined), Folder.Path());
+    const std::vector<TRepItem> items = test::ItemsFrom(report, Heading, rkHeading2);
+    ASSERT_FALSE(items.empty());
+    int i = 0;
+    while (report.GetItem(i).Text1 != Heading)
+        ++i;
+    EXPECT_EQ(report.GetItem(i - 1).Kind, rkHeading1);
+    EXPECT_EQ(report.GetItem(i - 1).Text1, "4. Provjera na potresno djelovanje u ravnini zida");
+    for (const std::string& line : test::TextsOfKind(items, rkCheck)) {
+        const auto entry =
+            std::find_if(SummaryItems().begin(), SummaryItems().end(),
+                         [&](const TSummaryItem& s) { return line.starts_with(s.Name + ":   "); });
+        ASSERT_NE(entry, SummaryItems().end()) << line;
+        EXPECT_EQ(entry->Eta, -1) << line;
+    }
+}
+
+struct ChecksCase {
+    const char* Name;
+    TWallType WallType;
+    Texts Input;
+    std::vector<std::string> Checks;
+};
+
+void PrintTo(const ChecksCase& c, std::ostream* os) {
+    *os << c.Name;
+}
+
+class DetailingChecksTest : public SeismicDetailingTest, public testing::WithParamInterface<ChecksCase> {};
+
+TEST_P(DetailingChecksTest, WritesTheChecksOfTheWallTypeInOrder) {
+    const ChecksCase& c = GetParam();
+    const TReport report = Calculate(PresetInput(c.WallType, c.Input), Folder.Path());
+    std::vector<std::string> names;
+    for (const std::string& line : test::TextsOfKind(test::ItemsFrom(report, Heading, rkHeading2), rkCheck))
+        names.push_back(line.substr(0, line.find(":   ")));
+    EXPECT_EQ(names, c.Checks) << c.Name;
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    WallTypes, DetailingChecksTest,
+    testing::Values(ChecksCase{"unreinforced",
+                               wtUnreinforced,
+                               {},
+                               {"Minimalna debljina zida", "Maksimalna vitkost (potres)",
+                                "Minimalni omjer duljine i visine", "Primjena nearmiranog ziđa (9.3(3))"}},
+                    ChecksCase{"reinforced, no length-to-height rule even for a short wall",
+                               wtReinforced,
+                               {{"L", "0,50"}},
+                               {"Minimalna debljina zida", "Maksimalna vitkost (potres)",
+                                "Horizontalna armatura (9.5.4(2))", "Razmak horizontalne armature (9.5.4(2))",
+                                "Vertikalna armatura (9.5.4(5))"}},
+                    ChecksCase{"confined",
+                               wtConfined,
+                               {},
+                               {"Minimalna debljina zida", "Maksimalna vitkost (potres)",
+                                "Minimalni omjer duljine i visine", "Dimenzija serklaža",
+                                "Armatura serklaža (9.5.3(4))", "Razmak vertikalnih serklaža (9.5.3(3))"}}));
+
+struct LineCase {
+    const char* Name;
+    TWallType WallType;
+    Texts Input;
+    std::string Line;
+    bool Passed;
+};
+
+void PrintTo(const LineCase& c, std::ostream* os) {
+    *os << c.Name;
+}
+
+class DetailingLineTest : public SeismicDetailingTest, public testing::WithParamInterface<LineCase> {};
+
+TEST_P(DetailingLineTest, WritesTheLineAndItsVerdict) {
+    const LineCase& c = GetParam();
+    const TReport report = Calculate(PresetInput(c.WallType, c.Input), Folder.Path());
+    const std::optional<TRepItem> line = CheckLine(report, c.Line.substr(0, c.Line.find(":   ")));
+    ASSERT_TRUE(line.has_value()) << c.Name;
+    EXPECT_EQ(line->Text1, c.Line) << c.Name;
+    EXPECT_EQ(line->Flag, c.Passed) << c.Name;
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, DetailingLineTest,
+    testing::Values(
+        LineCase{"preset thickness",
+                 wtUnreinforced,
+                 {},
+                 "Minimalna debljina zida:   t_{ef} = 0,250 m {ge} t_{ef,min} = 0,24 m   {arrow} ZADOVOLJAVA",
+                 true},
+        LineCase{"thickness exactly at the limit",
+                 wtUnreinforced,
+                 {{"t", "0,24"}},
+                 "Minimalna debljina zida:   t_{ef} = 0,240 m {ge} t_{ef,min} = 0,24 m   {arrow} ZADOVOLJAVA",
+                 true},
+        LineCase{
+            "a millimetre thinner",
+            wtUnreinforced,
+            {{"t", "0,239"}},
+            "Minimalna debljina zida:   t_{ef} = 0,239 m {ge} t_{ef,min} = 0,24 m   {arrow} NE ZADOVOLJAVA",
+            false},
+        LineCase{"preset slenderness",
+                 wtUnreinforced,
+                 {},
+                 "Maksimalna vitkost (potres):   h_{ef}/t_{ef} = 8,40 {le} 12   {arrow} ZADOVOLJAVA",
+                 true},
+        LineCase{"slenderness exactly 12",
+                 wtUnreinforced,
+                 {{"H", "4,00"}},
+                 "Maksimalna vitkost (potres):   h_{ef}/t_{ef} = 12,00 {le} 12   {arrow} ZADOVOLJAVA",
+                 true},
+        LineCase{"slenderness above 12",
+                 wtUnreinforced,
+                 {{"H", "4,20"}},
+                 "Maksimalna vitkost (potres):   h_{ef}/t_{ef} = 12,60 {le} 12   {arrow} NE ZADOVOLJAVA",
+                 false},
+        LineCase{"confined slenderness limit 15",
+                 wtConfined,
+                 {{"H", "4,20"}},
+                 "Maksimalna vitkost (potres):   h_{ef}/t_{ef} = 12,60 {le} 15   {arrow} ZADOVOLJAVA",
+                 true},
+        LineCase{"preset length to height",
+                 wtUnreinforced,
+                 {},
+                 "Minimalni omjer duljine i visine:   L/h = 1,79 {ge} 0,40   {arrow} ZADOVOLJAVA",
+                 true},
+        LineCase{"short unreinforced wall",
+                 wtUnreinforced,
+                 {{"L", "1,00"}},
+                 "Minimalni omjer duljine i visine:   L/h = 0,36 {ge} 0,40   {arrow} NE ZADOVOLJAVA",
+                 false},
+        LineCase{"short confined wall",
+                 wtConfined,
+                 {{"L", "1,00"}},
+                 "Minimalni omjer duljine i visine:   L/h = 0,36 {ge} 0,30   {arrow} ZADOVOLJAVA",
+                 true},
+        LineCase{"preset a_g S = 0,25 · 1,2",
+                 wtUnreinforced,
+                 {},
+                 "Primjena nearmiranog ziđa (9.3(3)):   a_{g}{cdot}S = 0,300 g {le} a_{g,urm} = 0,20 g "
+                 "(preporučena "
+                 "vrijednost – provjeriti nacionalni dodatak)   {arrow} NE ZADOVOLJAVA",
+                 false},
+        LineCase{"a_g S exactly 0,20 g",
+                 wtUnreinforced,
+                 {{"agR", "0,20"}, {"soil", "A"}},
+                 "Primjena nearmiranog ziđa (9.3(3)):   a_{g}{cdot}S = 0,200 g {le} a_{g,urm} = 0,20 g "
+                 "(preporučena "
+                 "vrijednost – provjeriti nacionalni dodatak)   {arrow} ZADOVOLJAVA",
+                 true},
+        LineCase{"tie-column width exactly 150 mm",
+                 wtConfined,
+                 {{"bc", "0,15"}},
+                 "Dimenzija serklaža:   b_{c} = 150 mm {ge} 150 mm   {arrow} ZADOVOLJAVA",
+                 true},
+        LineCase{"narrower tie-column",
+                 wtConfined,
+                 {{"bc", "0,149"}},
+                 "Dimenzija serklaža:   b_{c} = 149 mm {ge} 150 mm   {arrow} NE ZADOVOLJAVA",
+                 false},
+        LineCase{"preset tie-column reinforcement above 1 % of 250 × 250",
+                 wtConfined,
+                 {},
+                 "Armatura serklaža (9.5.3(4)):   A_{s,c} = 628 mm{2} {ge} max(300; 0,01{cdot}A_{c}) = 625 "
+                 "mm{2}   "
+                 "{arrow} ZADOVOLJAVA",
+                 true},
+        LineCase{"too little tie-column reinforcement",
+                 wtConfined,
+                 {{"AsC", "600"}},
+                 "Armatura serklaža (9.5.3(4)):   A_{s,c} = 600 mm{2} {ge} max(300; 0,01{cdot}A_{c}) = 625 "
+                 "mm{2}   "
+                 "{arrow} NE ZADOVOLJAVA",
+                 false},
+        LineCase{"small tie-column: 300 mm² governs over 225",
+                 wtConfined,
+                 {{"bc", "0,15"}, {"t", "0,15"}, {"AsC", "300"}},
+                 "Armatura serklaža (9.5.3(4)):   A_{s,c} = 300 mm{2} {ge} max(300; 0,01{cdot}A_{c}) = 300 "
+                 "mm{2}   "
+                 "{arrow} ZADOVOLJAVA",
+                 true},
+        LineCase{"tie-columns exactly 5,00 m apart",
+                 wtConfined,
+                 {},
+                 "Razmak vertikalnih serklaža (9.5.3(3)):   L = 5,00 m {le} 5,00 m   {arrow} ZADOVOLJAVA",
+                 true},
+        LineCase{"tie-columns 5,01 m apart",
+                 wtConfined,
+                 {{"L", "5,01"}},
+                 "Razmak vertikalnih serklaža (9.5.3(3)):   L = 5,01 m {le} 5,00 m   {arrow} NE ZADOVOLJAVA",
+                 false},
+        LineCase{"preset bed-joint reinforcement exactly at 0,05 %",
+                 wtReinforced,
+                 {},
+                 "Horizontalna armatura (9.5.4(2)):   {rho}_{h} = A_{sw}/(s{cdot}t) = 0,050 % {ge} 0,05 %   "
+                 "{arrow} "
+                 "ZADOVOLJAVA",
+                 true},
+        LineCase{"less bed-joint reinforcement",
+                 wtReinforced,
+                 {{"Asw", "49"}},
+                 "Horizontalna armatura (9.5.4(2)):   {rho}_{h} = A_{sw}/(s{cdot}t) = 0,049 % {ge} 0,05 %   "
+                 "{arrow} "
+                 "NE ZADOVOLJAVA",
+                 false},
+        LineCase{"preset spacing",
+                 wtReinforced,
+                 {},
+                 "Razmak horizontalne armature (9.5.4(2)):   s = 400 mm {le} 600 mm   {arrow} ZADOVOLJAVA",
+                 true},
+        LineCase{"spacing exactly 600 mm",
+                 wtReinforced,
+                 {{"sw", "0,60"}, {"Asw", "100"}},
+                 "Razmak horizontalne armature (9.5.4(2)):   s = 600 mm {le} 600 mm   {arrow} ZADOVOLJAVA",
+                 true},
+        LineCase{"spacing 650 mm",
+                 wtReinforced,
+                 {{"sw", "0,65"}},
+                 "Razmak horizontalne armature (9.5.4(2)):   s = 650 mm {le} 600 mm   {arrow} NE ZADOVOLJAVA",
+                 false},
+        LineCase{
+            "preset vertical reinforcement",
+            wtReinforced,
+            {},
+            "Vertikalna armatura (9.5.4(5)):   {rho}_{v} = A_{s,v}/(1000{cdot}t) = 0,134 % {ge} 0,08 %   "
+            "{arrow} ZADOVOLJAVA",
+            true},
+        LineCase{
+            "vertical reinforcement exactly 0,08 %",
+            wtReinforced,
+            {{"AsV", "200"}},
+            "Vertikalna armatura (9.5.4(5)):   {rho}_{v} = A_{s,v}/(1000{cdot}t) = 0,080 % {ge} 0,08 %   "
+            "{arrow} ZADOVOLJAVA",
+            true},
+        LineCase{
+            "too little vertical reinforcement",
+            wtReinforced,
+            {{"AsV", "150"}},
+            "Vertikalna armatura (9.5.4(5)):   {rho}_{v} = A_{s,v}/(1000{cdot}t) = 0,060 % {ge} 0,08 %   "
+            "{arrow} NE ZADOVOLJAVA",
+            false}));
+
+}  // namespace
+}  // namespace velmaro
