@@ -97,6 +97,14 @@ double MaxShearResistance(double t, double L) {
     return 2.0 * t * L * 1000;
 }
 
+// f_vd and its line, the same in both branches.
+double WriteDesignShearStrength(TCalcContext& ctx, double fvk) {
+    const double fvd = DesignShearStrength(fvk, ctx.W.gammaMs);
+    ctx.Report.AddFormula("f_{vd} = f_{vk}/{gamma}_{M,s} = " + FormatFixed(fvk, 3) + "/" +
+                          FormatFixed(ctx.W.gammaMs, 2) + " = " + FormatFixed(fvd, 4) + " N/mm{2}");
+    return fvd;
+}
+
 // Unreinforced and confined walls: the masonry over the compressed length of the base.
 double WriteCompressedLengthResistance(TCalcContext& ctx) {
     const TInputData& in = ctx.In;
@@ -134,9 +142,7 @@ double WriteCompressedLengthResistance(TCalcContext& ctx) {
         const double fvk = CharacteristicShearStrength(fromStress, fvlt);
         r.AddFormula("f_{vk} = min(f_{vk0} + 0,4{cdot}{sigma}_{d}; f_{vlt}) = " + FormatFixed(fvk, 3) +
                      " N/mm{2}");
-        const double fvd = DesignShearStrength(fvk, ctx.W.gammaMs);
-        r.AddFormula("f_{vd} = f_{vk}/{gamma}_{M,s} = " + FormatFixed(fvk, 3) + "/" +
-                     FormatFixed(ctx.W.gammaMs, 2) + " = " + FormatFixed(fvd, 4) + " N/mm{2}");
+        const double fvd = WriteDesignShearStrength(ctx, fvk);
         VRd = MasonryShearResistance(fvd, t, lc);
         r.AddFormula("V_{Rd} = f_{vd}{cdot}t{cdot}l_{c} = " + FormatFixed(fvd, 4) + "{cdot}" +
                      FormatFixed(t, 3) + "{cdot}" + FormatFixed(lc, 3) +
@@ -169,9 +175,7 @@ double WriteReinforcedResistance(TCalcContext& ctx) {
     r.AddFormula("f_{vk} = min(f_{vk0} + 0,4{cdot}{sigma}_{d}; 0,065{cdot}f_{b}) = min(" +
                  FormatFixed(fromStress, 3) + "; " + FormatFixed(fvlt, 3) + ") = " + FormatFixed(fvk, 3) +
                  " N/mm{2}");
-    const double fvd = DesignShearStrength(fvk, ctx.W.gammaMs);
-    r.AddFormula("f_{vd} = f_{vk}/{gamma}_{M,s} = " + FormatFixed(fvk, 3) + "/" +
-                 FormatFixed(ctx.W.gammaMs, 2) + " = " + FormatFixed(fvd, 4) + " N/mm{2}");
+    const double fvd = WriteDesignShearStrength(ctx, fvk);
     const double VRd1 = MasonryShearResistance(fvd, t, L);
     r.AddFormula("V_{Rd1} = f_{vd}{cdot}t{cdot}L = " + FormatFixed(fvd, 4) + "{cdot}" + FormatFixed(t, 3) +
                  "{cdot}" + FormatFixed(L, 2) + "{cdot}10{3} = " + FormatFixed(VRd1, 2) + " kN");
