@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 #include "calc/summary.h"
 #include "support/report_lines.h"
 #include "support/test_support.h"
