@@ -20,10 +20,14 @@ struct TSectionStep {
 };
 
 constexpr TSectionStep Steps[] = {
-    {"1", WriteInputEcho},      {"4.1", WriteSeismicDetailing},
-    {"4.2", WriteBaseShear},    {"4.3", WriteSeismicWallForces},
-    {"4.4", WriteInPlaneShear}, {"4.5", WriteInPlaneFlexure},
-    {"5", WriteResultsSummary}, {"6", WriteNotes},
+    {"1", WriteInputEcho},            // input tables
+    {"4.1", WriteSeismicDetailing},   // section 4 heading, detailing requirements
+    {"4.2", WriteBaseShear},          // spectrum and base shear F_b
+    {"4.3", WriteSeismicWallForces},  // V_Ed, M_Ed, N_Ed of the wall
+    {"4.4", WriteInPlaneShear},       // in-plane shear check
+    {"4.5", WriteInPlaneFlexure},     // in-plane flexure check
+    {"5", WriteResultsSummary},       // summary table and verdict
+    {"6", WriteNotes},                // notes
 };
 
 }  // namespace
