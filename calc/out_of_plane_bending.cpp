@@ -65,10 +65,6 @@ double MaximumMomentResistance(double fd, double d) {
     return 0.4 * fd * StripWidth * d * d * 1e-6;
 }
 
-std::string F(double value, int decimals) {
-    return FormatFixed(value, decimals);
-}
-
 // Unreinforced and confined walls: the flexural strength of the masonry, raised by the
 // permanent compression at mid-height. Returns M_Rd [kNm/m].
 double WriteMasonryResistance(TCalcContext& ctx) {
@@ -80,20 +76,21 @@ double WriteMasonryResistance(TCalcContext& ctx) {
         "sredini visine zida povećava prividnu čvrstoću na savijanje (HRN EN 1996-1-1, 6.3.1(4)); zid nosi "
         "vertikalno, ravnina loma paralelna je sljubnicama.");
     const double sigmaD = PermanentStressMidHeight(in.Gk, w.Gw, w.t);
-    r.AddFormula("{sigma}_{d} = (G_{k} + 0,5{cdot}G_{w})/t = (" + F(in.Gk, 2) + " + " +
-                 F(SelfWeightAboveMidHeight(w.Gw), 2) + ")/(" + F(w.t, 3) + "{cdot}10{3}) = " + F(sigmaD, 3) +
-                 " N/mm{2}");
+    r.AddFormula("{sigma}_{d} = (G_{k} + 0,5{cdot}G_{w})/t = (" + FormatFixed(in.Gk, 2) + " + " +
+                 FormatFixed(SelfWeightAboveMidHeight(w.Gw), 2) + ")/(" + FormatFixed(w.t, 3) +
+                 "{cdot}10{3}) = " + FormatFixed(sigmaD, 3) + " N/mm{2}");
     const double fxd1 = DesignStrength(in.fxk1, w.gammaM);
     const double fxd1App = ApparentFlexuralStrength(fxd1, sigmaD);
-    r.AddFormula("f_{xd1} = f_{xk1}/{gamma}_{M} = " + F(in.fxk1, 3) + "/" + F(w.gammaM, 2) + " = " +
-                 F(fxd1, 4) + " N/mm{2}");
-    r.AddFormula("f_{xd1,app} = f_{xd1} + {sigma}_{d} = " + F(fxd1, 4) + " + " + F(sigmaD, 3) + " = " +
-                 F(fxd1App, 4) + " N/mm{2}");
+    r.AddFormula("f_{xd1} = f_{xk1}/{gamma}_{M} = " + FormatFixed(in.fxk1, 3) + "/" +
+                 FormatFixed(w.gammaM, 2) + " = " + FormatFixed(fxd1, 4) + " N/mm{2}");
+    r.AddFormula("f_{xd1,app} = f_{xd1} + {sigma}_{d} = " + FormatFixed(fxd1, 4) + " + " +
+                 FormatFixed(sigmaD, 3) + " = " + FormatFixed(fxd1App, 4) + " N/mm{2}");
     const double Z = SectionModulus(w.t);
-    r.AddFormula("Z = b{cdot}t{2}/6 = 1,0{cdot}" + F(w.t, 3) + "{2}/6 = " + F(Z, 6) + " m{3}/m");
+    r.AddFormula("Z = b{cdot}t{2}/6 = 1,0{cdot}" + FormatFixed(w.t, 3) + "{2}/6 = " + FormatFixed(Z, 6) +
+                 " m{3}/m");
     const double mRd = MasonryMomentResistance(fxd1App, Z);
-    r.AddFormula("M_{Rd} = f_{xd1,app}{cdot}Z = " + F(fxd1App, 4) + "{cdot}10{3}{cdot}" + F(Z, 6) + " = " +
-                 F(mRd, 3) + " kNm/m");
+    r.AddFormula("M_{Rd} = f_{xd1,app}{cdot}Z = " + FormatFixed(fxd1App, 4) + "{cdot}10{3}{cdot}" +
+                 FormatFixed(Z, 6) + " = " + FormatFixed(mRd, 3) + " kNm/m");
     if (in.WallType == wtConfined) {
         r.AddText(
             "Kod omeđenog ziđa doprinos serklaža nosivosti izvan ravnine zanemaren je (na strani "
@@ -112,21 +109,24 @@ double WriteReinforcedResistance(TCalcContext& ctx) {
         "Armirano ziđe – otpornost presjeka širine b = 1,0 m s armaturom A_{s,v} u sredini debljine zida "
         "(HRN EN 1996-1-1, 6.6.2):");
     const double d = EffectiveDepthAtMidThickness(w.t);
-    r.AddFormula("d = t/2 = " + F(d, 0) + " mm");
+    r.AddFormula("d = t/2 = " + FormatFixed(d, 0) + " mm");
     double z = LeverArm(d, in.AsV, w.fyd, w.fd);
-    r.AddFormula("z = d{cdot}(1 - 0,5{cdot}A_{s}{cdot}f_{yd}/(b{cdot}d{cdot}f_{d})) = " + F(d, 0) +
-                 "{cdot}(1 - 0,5{cdot}" + F(in.AsV, 0) + "{cdot}" + F(w.fyd, 1) + "/(1000{cdot}" + F(d, 0) +
-                 "{cdot}" + F(w.fd, 3) + ")) = " + F(z, 1) + " mm");
+    r.AddFormula("z = d{cdot}(1 - 0,5{cdot}A_{s}{cdot}f_{yd}/(b{cdot}d{cdot}f_{d})) = " + FormatFixed(d, 0) +
+                 "{cdot}(1 - 0,5{cdot}" + FormatFixed(in.AsV, 0) + "{cdot}" + FormatFixed(w.fyd, 1) +
+                 "/(1000{cdot}" + FormatFixed(d, 0) + "{cdot}" + FormatFixed(w.fd, 3) +
+                 ")) = " + FormatFixed(z, 1) + " mm");
     if (z > MaximumLeverArm(d)) {
         z = MaximumLeverArm(d);
-        r.AddFormula("z > 0,95{cdot}d   {arrow}   z = " + F(z, 1) + " mm");
+        r.AddFormula("z > 0,95{cdot}d   {arrow}   z = " + FormatFixed(z, 1) + " mm");
     }
     const double mRdSteel = ReinforcedMomentResistance(in.AsV, w.fyd, z);
-    r.AddFormula("M_{Rd} = A_{s}{cdot}f_{yd}{cdot}z = " + F(in.AsV, 0) + "{cdot}" + F(w.fyd, 1) + "{cdot}" +
-                 F(z, 1) + "{cdot}10^{-6} = " + F(mRdSteel, 3) + " kNm/m");
+    r.AddFormula("M_{Rd} = A_{s}{cdot}f_{yd}{cdot}z = " + FormatFixed(in.AsV, 0) + "{cdot}" +
+                 FormatFixed(w.fyd, 1) + "{cdot}" + FormatFixed(z, 1) +
+                 "{cdot}10^{-6} = " + FormatFixed(mRdSteel, 3) + " kNm/m");
     const double mRdMax = MaximumMomentResistance(w.fd, d);
-    r.AddFormula("M_{Rd,max} = 0,4{cdot}f_{d}{cdot}b{cdot}d{2} = 0,4{cdot}" + F(w.fd, 3) +
-                 "{cdot}1000{cdot}" + F(d, 0) + "{2}{cdot}10^{-6} = " + F(mRdMax, 3) + " kNm/m");
+    r.AddFormula("M_{Rd,max} = 0,4{cdot}f_{d}{cdot}b{cdot}d{2} = 0,4{cdot}" + FormatFixed(w.fd, 3) +
+                 "{cdot}1000{cdot}" + FormatFixed(d, 0) + "{2}{cdot}10^{-6} = " + FormatFixed(mRdMax, 3) +
+                 " kNm/m");
     return std::min(mRdSteel, mRdMax);
 }
 
@@ -138,8 +138,8 @@ void WriteOutOfPlaneBending(TCalcContext& ctx) {
     r.AddHeading2("3.6 Savijanje zida izvan ravnine od djelovanja vjetra");
     // The design moment is the wind moment of K2 and K3.
     const double mEd = WindMoment(WindPartialFactor, ctx.In.wk, w.h);
-    r.AddFormula("M_{Ed} = 1,5{cdot}w_{k}{cdot}h{2}/8 = 1,5{cdot}" + F(ctx.In.wk, 2) + "{cdot}" + F(w.h, 2) +
-                 "{2}/8 = " + F(mEd, 3) + " kNm/m");
+    r.AddFormula("M_{Ed} = 1,5{cdot}w_{k}{cdot}h{2}/8 = 1,5{cdot}" + FormatFixed(ctx.In.wk, 2) + "{cdot}" +
+                 FormatFixed(w.h, 2) + "{2}/8 = " + FormatFixed(mEd, 3) + " kNm/m");
     const double mRd =
         ctx.In.WallType == wtReinforced ? WriteReinforcedResistance(ctx) : WriteMasonryResistance(ctx);
     CheckCapacity(r, "Savijanje od vjetra (izvan ravnine)", "M_{Ed}", "M_{Rd}", mEd, mRd, "kNm/m");

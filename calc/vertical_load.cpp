@@ -134,10 +134,6 @@ double CapacityReductionMidHeight(double A1, double u) {
     return A1 > 0 ? A1 * std::exp(-u * u / 2) : 0.0;
 }
 
-std::string F(double value, int decimals) {
-    return FormatFixed(value, decimals);
-}
-
 // The error of a mid-height eccentricity whose creep eccentricity has no real value.
 std::runtime_error NegativeCreepRootError(const std::string& subSection, std::string_view label) {
     return std::runtime_error(
@@ -164,17 +160,21 @@ void WriteEffectiveHeightAndEccentricity(TCalcContext& ctx) {
     const TWorkingValues& w = ctx.W;
     TReport& r = ctx.Report;
     r.AddHeading2("3.1 Proračunska visina, vitkost i početni ekscentricitet");
-    r.AddFormula("h_{ef} = {rho}_{n}{cdot}h = " + F(in.rhoN, 2) + "{cdot}" + F(w.h, 2) + " = " + F(w.hef, 3) +
-                 " m");
-    r.AddFormula("t_{ef} = t = " + F(w.t, 3) + " m");
-    r.AddFormula("h_{ef}/t_{ef} = " + F(w.hef, 3) + "/" + F(w.t, 3) + " = " + F(w.slenderness, 2));
-    CheckRequirement(r, "Vitkost zida (EC6, 5.5.1.4)", "h_{ef}/t_{ef} = " + F(w.slenderness, 2) + " {le} 27",
+    r.AddFormula("h_{ef} = {rho}_{n}{cdot}h = " + FormatFixed(in.rhoN, 2) + "{cdot}" + FormatFixed(w.h, 2) +
+                 " = " + FormatFixed(w.hef, 3) + " m");
+    r.AddFormula("t_{ef} = t = " + FormatFixed(w.t, 3) + " m");
+    r.AddFormula("h_{ef}/t_{ef} = " + FormatFixed(w.hef, 3) + "/" + FormatFixed(w.t, 3) + " = " +
+                 FormatFixed(w.slenderness, 2));
+    CheckRequirement(r, "Vitkost zida (EC6, 5.5.1.4)",
+                     "h_{ef}/t_{ef} = " + FormatFixed(w.slenderness, 2) + " {le} 27",
                      w.slenderness <= SlendernessLimit);
-    r.AddFormula("e_{init} = h_{ef}/450 = " + F(w.hef, 3) + "/450 = " + F(w.einit, 4) + " m");
-    r.AddFormula("e_{min} = 0,05{cdot}t = 0,05{cdot}" + F(w.t, 3) + " = " + F(MinimumEccentricity(w.t), 4) +
+    r.AddFormula("e_{init} = h_{ef}/450 = " + FormatFixed(w.hef, 3) + "/450 = " + FormatFixed(w.einit, 4) +
                  " m");
-    r.AddFormula("G_{w} = {gamma}_{w}{cdot}t{cdot}h = " + F(in.gw, 2) + "{cdot}" + F(w.t, 3) + "{cdot}" +
-                 F(w.h, 2) + " = " + F(w.Gw, 2) + " kN/m   (vlastita težina zida po m')");
+    r.AddFormula("e_{min} = 0,05{cdot}t = 0,05{cdot}" + FormatFixed(w.t, 3) + " = " +
+                 FormatFixed(MinimumEccentricity(w.t), 4) + " m");
+    r.AddFormula("G_{w} = {gamma}_{w}{cdot}t{cdot}h = " + FormatFixed(in.gw, 2) + "{cdot}" +
+                 FormatFixed(w.t, 3) + "{cdot}" + FormatFixed(w.h, 2) + " = " + FormatFixed(w.Gw, 2) +
+                 " kN/m   (vlastita težina zida po m')");
 }
 
 void WriteCombinationTexts(TCalcContext& ctx) {
@@ -192,9 +192,9 @@ void WriteResistanceAndCheck(TCalcContext& ctx, std::string_view phiSymbol, doub
                              const std::string& checkName, double nEd) {
     const TWorkingValues& w = ctx.W;
     const double nRd = CompressionResistance(capacityReduction, w.t, w.fd);
-    ctx.Report.AddFormula("N_{Rd} = " + std::string(phiSymbol) +
-                          "{cdot}t{cdot}f_{d} = " + F(capacityReduction, 3) + "{cdot}" + F(w.t, 3) +
-                          "{cdot}" + F(w.fd, 3) + "{cdot}10{3} = " + F(nRd, 2) + " kN/m");
+    ctx.Report.AddFormula("N_{Rd} = " + std::string(phiSymbol) + "{cdot}t{cdot}f_{d} = " +
+                          FormatFixed(capacityReduction, 3) + "{cdot}" + FormatFixed(w.t, 3) + "{cdot}" +
+                          FormatFixed(w.fd, 3) + "{cdot}10{3} = " + FormatFixed(nRd, 2) + " kN/m");
     CheckCapacity(ctx.Report, checkName, "N_{Ed}", "N_{Rd}", nEd, nRd, "kN/m");
 }
 
@@ -204,11 +204,11 @@ void WriteTopOrBaseResistance(TCalcContext& ctx, double ei, const std::string& c
     TReport& r = ctx.Report;
     if (ei < MinimumEccentricity(t)) {
         ei = MinimumEccentricity(t);
-        r.AddFormula("e_{i} < 0,05{cdot}t   {arrow}   e_{i} = " + F(ei, 4) + " m");
+        r.AddFormula("e_{i} < 0,05{cdot}t   {arrow}   e_{i} = " + FormatFixed(ei, 4) + " m");
     }
     const double phiI = CapacityReductionTopOrBase(ei, t);
-    r.AddFormula("{Phi}_{i} = 1 - 2{cdot}e_{i}/t = 1 - 2{cdot}" + F(ei, 4) + "/" + F(t, 3) + " = " +
-                 F(phiI, 3));
+    r.AddFormula("{Phi}_{i} = 1 - 2{cdot}e_{i}/t = 1 - 2{cdot}" + FormatFixed(ei, 4) + "/" +
+                 FormatFixed(t, 3) + " = " + FormatFixed(phiI, 3));
     WriteResistanceAndCheck(ctx, "{Phi}_{i}", phiI, checkName, nEd);
 }
 
@@ -216,8 +216,9 @@ void WriteTop(TCalcContext& ctx, std::string_view label, double nTop, double mTo
     TReport& r = ctx.Report;
     r.AddText("a) Vrh zida (HRN EN 1996-1-1, izrazi 6.4 i 6.5):");
     const double ei = EccentricityTop(mTop, nTop, ctx.W.einit);
-    r.AddFormula("e_{i} = M_{id}/N_{id} + e_{he} + e_{init} = " + F(mTop, 3) + "/" + F(nTop, 2) + " + 0 + " +
-                 F(ctx.W.einit, 4) + " = " + F(ei, 4) + " m");
+    r.AddFormula("e_{i} = M_{id}/N_{id} + e_{he} + e_{init} = " + FormatFixed(mTop, 3) + "/" +
+                 FormatFixed(nTop, 2) + " + 0 + " + FormatFixed(ctx.W.einit, 4) + " = " + FormatFixed(ei, 4) +
+                 " m");
     WriteTopOrBaseResistance(ctx, ei, std::string(label) + " – vrh zida", nTop);
 }
 
@@ -227,43 +228,47 @@ void WriteMidHeight(TCalcContext& ctx, const std::string& subSection, std::strin
     TReport& r = ctx.Report;
     r.AddText("b) Sredina visine zida (HRN EN 1996-1-1, izrazi 6.6 – 6.8 i dodatak G):");
     const double em = EccentricityMidHeight(mMid, nMid, w.einit);
-    r.AddFormula("e_{m} = M_{md}/N_{md} + e_{hm} + e_{init} = " + F(EccentricLoadMomentMidHeight(mTop), 3) +
-                 "/" + F(nMid, 2) + " + " + F(mWind, 3) + "/" + F(nMid, 2) + " + " + F(w.einit, 4) + " = " +
-                 F(em, 4) + " m");
+    r.AddFormula(
+        "e_{m} = M_{md}/N_{md} + e_{hm} + e_{init} = " + FormatFixed(EccentricLoadMomentMidHeight(mTop), 3) +
+        "/" + FormatFixed(nMid, 2) + " + " + FormatFixed(mWind, 3) + "/" + FormatFixed(nMid, 2) + " + " +
+        FormatFixed(w.einit, 4) + " = " + FormatFixed(em, 4) + " m");
 
     double ek = 0;
     if (w.slenderness <= CreepFreeSlenderness) {
-        r.AddFormula("h_{ef}/t_{ef} = " + F(w.slenderness, 2) + " {le} 15   {arrow}   e_{k} = 0");
+        r.AddFormula("h_{ef}/t_{ef} = " + FormatFixed(w.slenderness, 2) + " {le} 15   {arrow}   e_{k} = 0");
     } else {
         if (w.t * em < 0) throw NegativeCreepRootError(subSection, label);
         ek = CreepEccentricity(ctx.In.phi, w.slenderness, w.t, em);
         r.AddFormula(
             "e_{k} = 0,002{cdot}{phi}_{inf}{cdot}(h_{ef}/t_{ef}){cdot}{sqrt}(t{cdot}e_{m}) = 0,002{cdot}" +
-            F(ctx.In.phi, 2) + "{cdot}" + F(w.slenderness, 2) + "{cdot}{sqrt}(" + F(w.t, 3) + "{cdot}" +
-            F(em, 4) + ") = " + F(ek, 4) + " m");
+            FormatFixed(ctx.In.phi, 2) + "{cdot}" + FormatFixed(w.slenderness, 2) + "{cdot}{sqrt}(" +
+            FormatFixed(w.t, 3) + "{cdot}" + FormatFixed(em, 4) + ") = " + FormatFixed(ek, 4) + " m");
     }
 
     double emk = em + ek;
     if (emk < MinimumEccentricity(w.t)) {
-        r.AddFormula("e_{mk} = e_{m} + e_{k} = " + F(emk, 4) +
-                     " m < 0,05{cdot}t   {arrow}   e_{mk} = " + F(MinimumEccentricity(w.t), 4) + " m");
+        r.AddFormula("e_{mk} = e_{m} + e_{k} = " + FormatFixed(emk, 4) +
+                     " m < 0,05{cdot}t   {arrow}   e_{mk} = " + FormatFixed(MinimumEccentricity(w.t), 4) +
+                     " m");
         emk = MinimumEccentricity(w.t);
     } else {
-        r.AddFormula("e_{mk} = e_{m} + e_{k} = " + F(em, 4) + " + " + F(ek, 4) + " = " + F(emk, 4) + " m");
+        r.AddFormula("e_{mk} = e_{m} + e_{k} = " + FormatFixed(em, 4) + " + " + FormatFixed(ek, 4) + " = " +
+                     FormatFixed(emk, 4) + " m");
     }
 
     const double a1 = AnnexGA1(emk, w.t);
-    r.AddFormula("A_{1} = 1 - 2{cdot}e_{mk}/t = 1 - 2{cdot}" + F(emk, 4) + "/" + F(w.t, 3) + " = " +
-                 F(a1, 3));
+    r.AddFormula("A_{1} = 1 - 2{cdot}e_{mk}/t = 1 - 2{cdot}" + FormatFixed(emk, 4) + "/" +
+                 FormatFixed(w.t, 3) + " = " + FormatFixed(a1, 3));
     const double lambda = AnnexGLambda(w.slenderness, w.fk, w.E);
-    r.AddFormula("{lambda} = (h_{ef}/t_{ef}){cdot}{sqrt}(f_{k}/E) = " + F(w.slenderness, 2) +
-                 "{cdot}{sqrt}(" + F(w.fk, 3) + "/" + F(w.E, 0) + ") = " + F(lambda, 4));
+    r.AddFormula("{lambda} = (h_{ef}/t_{ef}){cdot}{sqrt}(f_{k}/E) = " + FormatFixed(w.slenderness, 2) +
+                 "{cdot}{sqrt}(" + FormatFixed(w.fk, 3) + "/" + FormatFixed(w.E, 0) +
+                 ") = " + FormatFixed(lambda, 4));
     const double u = AnnexGU(lambda, emk, w.t);
-    r.AddFormula("u = ({lambda} - 0,063)/(0,73 - 1,17{cdot}e_{mk}/t) = (" + F(lambda, 4) +
-                 " - 0,063)/(0,73 - 1,17{cdot}" + F(emk / w.t, 4) + ") = " + F(u, 4));
+    r.AddFormula("u = ({lambda} - 0,063)/(0,73 - 1,17{cdot}e_{mk}/t) = (" + FormatFixed(lambda, 4) +
+                 " - 0,063)/(0,73 - 1,17{cdot}" + FormatFixed(emk / w.t, 4) + ") = " + FormatFixed(u, 4));
     const double phiM = CapacityReductionMidHeight(a1, u);
-    r.AddFormula("{Phi}_{m} = A_{1}{cdot}exp(-u{2}/2) = " + F(a1, 3) + "{cdot}exp(-" + F(u, 4) +
-                 "{2}/2) = " + F(phiM, 3));
+    r.AddFormula("{Phi}_{m} = A_{1}{cdot}exp(-u{2}/2) = " + FormatFixed(a1, 3) + "{cdot}exp(-" +
+                 FormatFixed(u, 4) + "{2}/2) = " + FormatFixed(phiM, 3));
     WriteResistanceAndCheck(ctx, "{Phi}_{m}", phiM, std::string(label) + " – sredina zida", nMid);
 }
 
@@ -271,7 +276,7 @@ void WriteBase(TCalcContext& ctx, std::string_view label, double nBase) {
     TReport& r = ctx.Report;
     r.AddText("c) Dno zida (moment od ekscentriciteta i vjetra na dnu jednak je nuli):");
     const double ei = ctx.W.einit;
-    r.AddFormula("e_{i} = 0 + e_{init} = " + F(ei, 4) + " m");
+    r.AddFormula("e_{i} = 0 + e_{init} = " + FormatFixed(ei, 4) + " m");
     WriteTopOrBaseResistance(ctx, ei, std::string(label) + " – dno zida", nBase);
 }
 
@@ -285,12 +290,16 @@ void WriteCombination(TCalcContext& ctx, const std::string& subSection, const TC
     const double nTop = AxialForceTop(c.GammaG, in.Gk, c.GammaQ, in.Qk);
     const double nMid = AxialForceMidHeight(nTop, c.GammaG, w.Gw);
     const double nBase = AxialForceBase(nTop, c.GammaG, w.Gw);
-    r.AddFormula("N_{Ed,vrh} = " + F(c.GammaG, 2) + "{cdot}" + F(in.Gk, 2) + " + " + F(c.GammaQ, 3) +
-                 "{cdot}" + F(in.Qk, 2) + " = " + F(nTop, 2) + " kN/m");
-    r.AddFormula("N_{Ed,sred} = N_{Ed,vrh} + " + F(c.GammaG, 2) + "{cdot}0,5{cdot}G_{w} = " + F(nTop, 2) +
-                 " + " + F(DesignSelfWeightAboveMidHeight(c.GammaG, w.Gw), 2) + " = " + F(nMid, 2) + " kN/m");
-    r.AddFormula("N_{Ed,dno} = N_{Ed,vrh} + " + F(c.GammaG, 2) + "{cdot}G_{w} = " + F(nTop, 2) + " + " +
-                 F(DesignSelfWeight(c.GammaG, w.Gw), 2) + " = " + F(nBase, 2) + " kN/m");
+    r.AddFormula("N_{Ed,vrh} = " + FormatFixed(c.GammaG, 2) + "{cdot}" + FormatFixed(in.Gk, 2) + " + " +
+                 FormatFixed(c.GammaQ, 3) + "{cdot}" + FormatFixed(in.Qk, 2) + " = " + FormatFixed(nTop, 2) +
+                 " kN/m");
+    r.AddFormula("N_{Ed,sred} = N_{Ed,vrh} + " + FormatFixed(c.GammaG, 2) +
+                 "{cdot}0,5{cdot}G_{w} = " + FormatFixed(nTop, 2) + " + " +
+                 FormatFixed(DesignSelfWeightAboveMidHeight(c.GammaG, w.Gw), 2) + " = " +
+                 FormatFixed(nMid, 2) + " kN/m");
+    r.AddFormula("N_{Ed,dno} = N_{Ed,vrh} + " + FormatFixed(c.GammaG, 2) +
+                 "{cdot}G_{w} = " + FormatFixed(nTop, 2) + " + " +
+                 FormatFixed(DesignSelfWeight(c.GammaG, w.Gw), 2) + " = " + FormatFixed(nBase, 2) + " kN/m");
     if (nTop <= NilAxialForce) {
         r.AddText("Uzdužna sila na vrhu zida jednaka je nuli – provjera nosivosti na tlak nije mjerodavna.");
         return;
@@ -299,12 +308,13 @@ void WriteCombination(TCalcContext& ctx, const std::string& subSection, const TC
     const double mTop = EccentricLoadMoment(nTop, in.e0);
     const double mWind = WindMoment(c.GammaW, in.wk, w.h);
     const double mMid = MidHeightMoment(mTop, mWind);
-    r.AddFormula("M_{Ed,vrh} = N_{Ed,vrh}{cdot}e_{0} = " + F(nTop, 2) + "{cdot}" + F(in.e0, 3) + " = " +
-                 F(mTop, 3) + " kNm/m");
-    r.AddFormula("M_{Ew} = " + F(c.GammaW, 2) + "{cdot}w_{k}{cdot}h{2}/8 = " + F(c.GammaW, 2) + "{cdot}" +
-                 F(in.wk, 2) + "{cdot}" + F(w.h, 2) + "{2}/8 = " + F(mWind, 3) + " kNm/m");
-    r.AddFormula("M_{Ed,sred} = 0,5{cdot}M_{Ed,vrh} + M_{Ew} = 0,5{cdot}" + F(mTop, 3) + " + " + F(mWind, 3) +
-                 " = " + F(mMid, 3) + " kNm/m");
+    r.AddFormula("M_{Ed,vrh} = N_{Ed,vrh}{cdot}e_{0} = " + FormatFixed(nTop, 2) + "{cdot}" +
+                 FormatFixed(in.e0, 3) + " = " + FormatFixed(mTop, 3) + " kNm/m");
+    r.AddFormula("M_{Ew} = " + FormatFixed(c.GammaW, 2) +
+                 "{cdot}w_{k}{cdot}h{2}/8 = " + FormatFixed(c.GammaW, 2) + "{cdot}" + FormatFixed(in.wk, 2) +
+                 "{cdot}" + FormatFixed(w.h, 2) + "{2}/8 = " + FormatFixed(mWind, 3) + " kNm/m");
+    r.AddFormula("M_{Ed,sred} = 0,5{cdot}M_{Ed,vrh} + M_{Ew} = 0,5{cdot}" + FormatFixed(mTop, 3) + " + " +
+                 FormatFixed(mWind, 3) + " = " + FormatFixed(mMid, 3) + " kNm/m");
 
     WriteTop(ctx, c.Label, nTop, mTop);
     WriteMidHeight(ctx, subSection, c.Label, nMid, mTop, mWind, mMid);
