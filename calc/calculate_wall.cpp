@@ -6,9 +6,12 @@
 #include "calc/in_plane_flexure.h"
 #include "calc/in_plane_shear.h"
 #include "calc/input_echo.h"
+#include "calc/masonry_properties.h"
+#include "calc/out_of_plane_bending.h"
 #include "calc/results_summary.h"
 #include "calc/seismic_detailing.h"
 #include "calc/summary.h"
+#include "calc/vertical_load.h"
 
 namespace velmaro {
 namespace {
@@ -21,6 +24,9 @@ struct TSectionStep {
 
 constexpr TSectionStep Steps[] = {
     {"1", WriteInputEcho},            // input tables
+    {"2", WriteMasonryProperties},    // design values of the masonry
+    {"3", WriteVerticalLoad},         // vertical load and wind, 3.1 to 3.5
+    {"3.6", WriteOutOfPlaneBending},  // out-of-plane bending from wind
     {"4.1", WriteSeismicDetailing},   // section 4 heading, detailing requirements
     {"4.2", WriteBaseShear},          // spectrum and base shear F_b
     {"4.3", WriteSeismicWallForces},  // V_Ed, M_Ed, N_Ed of the wall

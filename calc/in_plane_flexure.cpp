@@ -112,16 +112,15 @@ void WriteReinforcedFlexure(TCalcContext& ctx) {
     if (in.WallType == wtReinforced) {
         r.AddText(
             "Armirano ziđe (HRN EN 1996-1-1, 6.6.1): pravokutni dijagram naprezanja visine 0,8{cdot}x "
-            "intenziteta "
-            "f_{d,s}, vlačna armatura A_{s} na udaljenosti a od vlačnog ruba. Tlačna armatura se "
+            "intenziteta f_{d,s}, vlačna armatura A_{s} na udaljenosti a od vlačnog ruba. Tlačna armatura se "
             "zanemaruje.");
     } else {
         As = in.AsC;
         a = in.bc / 2;
         r.AddText(
             "Omeđeno ziđe (HRN EN 1996-1-1, 6.9.1): proračun kao za armirano ziđe, s armaturom vlačnog "
-            "serklaža; "
-            "tlačna zona se proračunava s čvrstoćom ziđa (beton i armatura tlačnog serklaža se zanemaruju).");
+            "serklaža; tlačna zona se proračunava s čvrstoćom ziđa (beton i armatura tlačnog serklaža se "
+            "zanemaruju).");
         r.AddFormula("a = b_{c}/2 = " + FormatFixed(a, 3) + " m");
     }
     const double d = L - a;

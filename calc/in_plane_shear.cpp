@@ -79,8 +79,8 @@ int ReinforcedBedJoints(double h, double s) {
     const double joints = h / s + 1e-6;
     if (!(joints < static_cast<double>(std::numeric_limits<int>::max()))) {
         throw std::runtime_error(
-            "Razmak horizontalne armature s je premalen u odnosu na visinu zida: broj armiranih "
-            "sljubnica h/s je prevelik za proračun. Provjerite ulazne podatke.");
+            "Razmak horizontalne armature s je premalen u odnosu na visinu zida: broj armiranih sljubnica "
+            "h/s je prevelik za proračun. Provjerite ulazne podatke.");
     }
     return static_cast<int>(joints);
 }

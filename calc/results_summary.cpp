@@ -19,11 +19,11 @@ void WriteResultsSummary(TCalcContext& ctx) {
             r.AddTableRow(item.Name, "nosivost", FormatFixed(item.Eta, 3), PassText(item.Passed));
         }
     }
-    r.AddCheck(allPassed
-                   ? "Zid zadovoljava sve provedene provjere."
-                   : "Zid NE zadovoljava sve provjere – potrebno je izmijeniti geometriju, materijal ili "
-                     "armaturu.",
-               allPassed);
+    r.AddCheck(
+        allPassed
+            ? "Zid zadovoljava sve provedene provjere."
+            : "Zid NE zadovoljava sve provjere – potrebno je izmijeniti geometriju, materijal ili armaturu.",
+        allPassed);
 }
 
 void WriteNotes(TCalcContext& ctx) {
@@ -31,16 +31,13 @@ void WriteNotes(TCalcContext& ctx) {
     r.AddHeading1("6. Napomene i pretpostavke");
     r.AddText(
         "– Vrijednosti parcijalnih koeficijenata, a_{g,urm}, f_{vlt} te ograničenja iz tablice 9.2 potrebno "
-        "je "
-        "uskladiti s važećim hrvatskim nacionalnim dodacima (HRN EN 1996-1-1/NA, HRN EN 1998-1/NA).");
+        "je uskladiti s važećim hrvatskim nacionalnim dodacima (HRN EN 1996-1-1/NA, HRN EN 1998-1/NA).");
     r.AddText(
         "– Potresna sila zida određena je kao udio ukupne poprečne sile zgrade (metoda bočnih sila); udio k "
-        "treba "
-        "odrediti iz raspodjele krutosti zidova u promatranom smjeru.");
+        "treba odrediti iz raspodjele krutosti zidova u promatranom smjeru.");
     r.AddText(
         "– Moment u ravnini zida određen je kao M_{Ed} = V_{Ed}{cdot}{alpha}_{M}{cdot}h ({alpha}_{M} = 0,5 "
-        "za zid "
-        "upet na oba kraja, 1,0 za konzolni zid).");
+        "za zid upet na oba kraja, 1,0 za konzolni zid).");
     r.AddText("– Za djelovanje vjetra zid je promatran kao vertikalno nosiva, slobodno oslonjena ploča.");
 }
 

@@ -47,18 +47,17 @@ TEST_P(InPlaneFlexureTest, WritesTheLines) {
 INSTANTIATE_TEST_SUITE_P(
     Cases, InPlaneFlexureTest,
     testing::Values(
-        FlexureCase{
-            "preset unreinforced: nu about an eighth, M_Rd about four times M_Ed",
-            wtUnreinforced,
-            {},
-            {"{nu} = N_{Ed}/(L{cdot}t{cdot}f_{d,s}) = 379,00/(5,00{cdot}0,250{cdot}2,437{cdot}10{3}) = "
-             "0,1244",
-             "M_{Rd} = N_{Ed}{cdot}L/2{cdot}(1 - {nu}/0,85) = 379,00{cdot}5,00/2{cdot}(1 - 0,1244/0,85) = "
-             "808,80 kNm",
-             "Savijanje u ravnini zida:   M_{Ed} = 209,44 kNm {le} M_{Rd} = 808,80 kNm   ({eta} = 0,259)   "
-             "{arrow} ZADOVOLJAVA",
-             "Elastična raspodjela naprezanja u dnu zida (za prikaz):",
-             "{sigma}_{max} = 0,504 N/mm{2}  {le}  f_{d,s} = 2,437 N/mm{2}"}},
+        FlexureCase{"preset unreinforced: nu about an eighth, M_Rd about four times M_Ed",
+                    wtUnreinforced,
+                    {},
+                    {"{nu} = N_{Ed}/(L{cdot}t{cdot}f_{d,s}) = 379,00/(5,00{cdot}0,250{cdot}2,437{cdot}10{3}) "
+                     "= 0,1244",
+                     "M_{Rd} = N_{Ed}{cdot}L/2{cdot}(1 - {nu}/0,85) = 379,00{cdot}5,00/2{cdot}(1 - "
+                     "0,1244/0,85) = 808,80 kNm",
+                     "Savijanje u ravnini zida:   M_{Ed} = 209,44 kNm {le} M_{Rd} = 808,80 kNm   ({eta} = "
+                     "0,259)   {arrow} ZADOVOLJAVA",
+                     "Elastična raspodjela naprezanja u dnu zida (za prikaz):",
+                     "{sigma}_{max} = 0,504 N/mm{2}  {le}  f_{d,s} = 2,437 N/mm{2}"}},
         FlexureCase{
             "unreinforced without axial force: nil resistance, nil stress",
             wtUnreinforced,
@@ -67,8 +66,7 @@ INSTANTIATE_TEST_SUITE_P(
              "M_{Rd} = N_{Ed}{cdot}L/2{cdot}(1 - {nu}/0,85) = 0,00{cdot}5,00/2{cdot}(1 - 0,0000/0,85) = 0,00 "
              "kNm",
              "Savijanje u ravnini zida:   M_{Ed} = 209,44 kNm > M_{Rd} = 0,00 kNm   ({eta} = 99,990)   "
-             "{arrow} "
-             "NE ZADOVOLJAVA",
+             "{arrow} NE ZADOVOLJAVA",
              "{sigma}_{max} = 0,000 N/mm{2}  {le}  f_{d,s} = 2,437 N/mm{2}"}},
         FlexureCase{"unreinforced with e exactly L/6: twice the mean stress",
                     wtUnreinforced,
@@ -95,54 +93,49 @@ INSTANTIATE_TEST_SUITE_P(
                     {{"share", "40"}},
                     // e = 1047,2 / 379 = 2,763 m > L/2: l_c = 10^-6 m
                     {"{sigma}_{max} = 3032000,000 N/mm{2}  {le}  f_{d,s} = 2,437 N/mm{2}"}},
-        FlexureCase{
-            "preset reinforced: d = 4,9 m, x a little over 1 m, the reinforcement yields",
-            wtReinforced,
-            {},
-            {"Armirano ziđe (HRN EN 1996-1-1, 6.6.1): pravokutni dijagram naprezanja visine 0,8{cdot}x "
-             "intenziteta f_{d,s}, vlačna armatura A_{s} na udaljenosti a od vlačnog ruba. Tlačna armatura "
-             "se "
-             "zanemaruje.",
-             "d = L - a = 5,00 - 0,100 = 4,900 m",
-             "x = (N_{Ed} + A_{s}{cdot}f_{yd})/(0,8{cdot}t{cdot}f_{d,s}) = (379,00 + "
-             "174,78)/(0,8{cdot}0,250{cdot}2,437{cdot}10{3}) = 1,136 m",
-             "{eps}_{s} = 0,0035{cdot}(d - x)/x = 0,0035{cdot}(4,900 - 1,136)/1,136 = 11,59 ‰",
-             "Popuštanje vlačne armature:   {eps}_{s} = 11,59 ‰ {ge} {eps}_{yd} = f_{yd}/E_{s} = 2,17 ‰   "
-             "{arrow} ZADOVOLJAVA",
-             "M_{Rd} = 0,8{cdot}x{cdot}t{cdot}f_{d,s}{cdot}(L/2 - 0,4{cdot}x) + "
-             "A_{s}{cdot}f_{yd}{cdot}(d - L/2)",
-             "M_{Rd} = 0,8{cdot}1,136{cdot}0,250{cdot}2,437{cdot}10{3}{cdot}(2,500 - 0,4{cdot}1,136) + "
-             "174,78{cdot}(4,900 - 2,500) = 1552,23 kNm",
-             "Savijanje u ravnini zida:   M_{Ed} = 125,66 kNm {le} M_{Rd} = 1552,23 kNm   ({eta} = 0,081)   "
-             "{arrow} ZADOVOLJAVA"}},
-        FlexureCase{
-            "preset confined: a = b_c / 2, A_s = A_s,c",
-            wtConfined,
-            {},
-            {"Omeđeno ziđe (HRN EN 1996-1-1, 6.9.1): proračun kao za armirano ziđe, s armaturom vlačnog "
-             "serklaža; tlačna zona se proračunava s čvrstoćom ziđa (beton i armatura tlačnog serklaža se "
-             "zanemaruju).",
-             "a = b_{c}/2 = 0,125 m", "d = L - a = 5,00 - 0,125 = 4,875 m",
-             "x = (N_{Ed} + A_{s}{cdot}f_{yd})/(0,8{cdot}t{cdot}f_{d,s}) = (379,00 + "
-             "273,04)/(0,8{cdot}0,250{cdot}2,437{cdot}10{3}) = 1,338 m",
-             "Savijanje u ravnini zida:   M_{Ed} = 157,08 kNm {le} M_{Rd} = 1929,63 kNm   ({eta} = 0,081)   "
-             "{arrow} ZADOVOLJAVA"}},
-        FlexureCase{
-            "reinforced under tension: x <= 0 counts as yielding",
-            wtReinforced,
-            {{"Gk", "-100"}},
-            // N_Ed = (-100 + 6) · 5 + 49 = -421 kN
-            {"x = (N_{Ed} + A_{s}{cdot}f_{yd})/(0,8{cdot}t{cdot}f_{d,s}) = (-421,00 + "
-             "174,78)/(0,8{cdot}0,250{cdot}2,437{cdot}10{3}) = -0,505 m",
-             "{eps}_{s} = 0,0035{cdot}(d - x)/x = 0,0035{cdot}(4,900 - -0,505)/-0,505 = 1000,00 ‰",
-             "Popuštanje vlačne armature:   {eps}_{s} = 1000,00 ‰ {ge} {eps}_{yd} = f_{yd}/E_{s} = 2,17 ‰   "
-             "{arrow} ZADOVOLJAVA"}},
-        FlexureCase{
-            "heavily reinforced confined wall: x beyond d, the reinforcement does not yield",
-            wtConfined,
-            {{"AsC", "6000"}},
-            {"Popuštanje vlačne armature:   {eps}_{s} = -0,72 ‰ {ge} {eps}_{yd} = f_{yd}/E_{s} = 2,17 ‰   "
-             "{arrow} NE ZADOVOLJAVA"}}));
+        FlexureCase{"preset reinforced: d = 4,9 m, x a little over 1 m, the reinforcement yields",
+                    wtReinforced,
+                    {},
+                    {"Armirano ziđe (HRN EN 1996-1-1, 6.6.1): pravokutni dijagram naprezanja visine "
+                     "0,8{cdot}x intenziteta f_{d,s}, vlačna armatura A_{s} na udaljenosti a od vlačnog "
+                     "ruba. Tlačna armatura se zanemaruje.",
+                     "d = L - a = 5,00 - 0,100 = 4,900 m",
+                     "x = (N_{Ed} + A_{s}{cdot}f_{yd})/(0,8{cdot}t{cdot}f_{d,s}) = (379,00 + "
+                     "174,78)/(0,8{cdot}0,250{cdot}2,437{cdot}10{3}) = 1,136 m",
+                     "{eps}_{s} = 0,0035{cdot}(d - x)/x = 0,0035{cdot}(4,900 - 1,136)/1,136 = 11,59 ‰",
+                     "Popuštanje vlačne armature:   {eps}_{s} = 11,59 ‰ {ge} {eps}_{yd} = f_{yd}/E_{s} = "
+                     "2,17 ‰   {arrow} ZADOVOLJAVA",
+                     "M_{Rd} = 0,8{cdot}x{cdot}t{cdot}f_{d,s}{cdot}(L/2 - 0,4{cdot}x) + "
+                     "A_{s}{cdot}f_{yd}{cdot}(d - L/2)",
+                     "M_{Rd} = 0,8{cdot}1,136{cdot}0,250{cdot}2,437{cdot}10{3}{cdot}(2,500 - 0,4{cdot}1,136) "
+                     "+ 174,78{cdot}(4,900 - 2,500) = 1552,23 kNm",
+                     "Savijanje u ravnini zida:   M_{Ed} = 125,66 kNm {le} M_{Rd} = 1552,23 kNm   ({eta} = "
+                     "0,081)   {arrow} ZADOVOLJAVA"}},
+        FlexureCase{"preset confined: a = b_c / 2, A_s = A_s,c",
+                    wtConfined,
+                    {},
+                    {"Omeđeno ziđe (HRN EN 1996-1-1, 6.9.1): proračun kao za armirano ziđe, s armaturom "
+                     "vlačnog serklaža; tlačna zona se proračunava s čvrstoćom ziđa (beton i armatura "
+                     "tlačnog serklaža se zanemaruju).",
+                     "a = b_{c}/2 = 0,125 m", "d = L - a = 5,00 - 0,125 = 4,875 m",
+                     "x = (N_{Ed} + A_{s}{cdot}f_{yd})/(0,8{cdot}t{cdot}f_{d,s}) = (379,00 + "
+                     "273,04)/(0,8{cdot}0,250{cdot}2,437{cdot}10{3}) = 1,338 m",
+                     "Savijanje u ravnini zida:   M_{Ed} = 157,08 kNm {le} M_{Rd} = 1929,63 kNm   ({eta} = "
+                     "0,081)   {arrow} ZADOVOLJAVA"}},
+        FlexureCase{"reinforced under tension: x <= 0 counts as yielding",
+                    wtReinforced,
+                    {{"Gk", "-100"}},
+                    // N_Ed = (-100 + 6) · 5 + 49 = -421 kN
+                    {"x = (N_{Ed} + A_{s}{cdot}f_{yd})/(0,8{cdot}t{cdot}f_{d,s}) = (-421,00 + "
+                     "174,78)/(0,8{cdot}0,250{cdot}2,437{cdot}10{3}) = -0,505 m",
+                     "{eps}_{s} = 0,0035{cdot}(d - x)/x = 0,0035{cdot}(4,900 - -0,505)/-0,505 = 1000,00 ‰",
+                     "Popuštanje vlačne armature:   {eps}_{s} = 1000,00 ‰ {ge} {eps}_{yd} = f_{yd}/E_{s} = "
+                     "2,17 ‰   {arrow} ZADOVOLJAVA"}},
+        FlexureCase{"heavily reinforced confined wall: x beyond d, the reinforcement does not yield",
+                    wtConfined,
+                    {{"AsC", "6000"}},
+                    {"Popuštanje vlačne armature:   {eps}_{s} = -0,72 ‰ {ge} {eps}_{yd} = f_{yd}/E_{s} = "
+                     "2,17 ‰   {arrow} NE ZADOVOLJAVA"}}));
 
 }  // namespace
 }  // namespace velmaro

@@ -55,19 +55,17 @@ TEST_F(InPlaneShearTest, PresetUnreinforcedWall) {
                      "0,30{cdot}20,00){cdot}5,00 + 9,80{cdot}5,00 = 379,00 kN"}));
     EXPECT_EQ(
         Section(report, ShearHeading),
-        (Lines{
-            "e = M_{Ed}/N_{Ed} = 209,44/379,00 = 0,553 m",
-            "e {le} L/6 = 0,833 m   {arrow}   cijeli presjek je tlačen:  l_{c} = L = 5,000 m",
-            "{sigma}_{d} = N_{Ed}/(t{cdot}l_{c}) = 379,00/(0,250{cdot}5,000{cdot}10{3}) = 0,303 N/mm{2}",
-            "f_{vk} = f_{vk0} + 0,4{cdot}{sigma}_{d} = 0,200 + 0,4{cdot}0,303 = 0,321 N/mm{2}",
-            "f_{vlt} = 0,065{cdot}f_{b} = 0,065{cdot}10,00 = 0,650 N/mm{2}",
-            "f_{vk} = min(f_{vk0} + 0,4{cdot}{sigma}_{d}; f_{vlt}) = 0,321 N/mm{2}",
-            "f_{vd} = f_{vk}/{gamma}_{M,s} = 0,321/1,50 = 0,2142 N/mm{2}",
-            "V_{Rd} = f_{vd}{cdot}t{cdot}l_{c} = 0,2142{cdot}0,250{cdot}5,000{cdot}10{3} = 267,73 kN   "
-            "(izraz "
-            "6.13)",
-            "Posmik u ravnini zida:   V_{Ed} = 149,60 kN {le} V_{Rd} = 267,73 kN   ({eta} = 0,559)   {arrow} "
-            "ZADOVOLJAVA"}));
+        (Lines{"e = M_{Ed}/N_{Ed} = 209,44/379,00 = 0,553 m",
+               "e {le} L/6 = 0,833 m   {arrow}   cijeli presjek je tlačen:  l_{c} = L = 5,000 m",
+               "{sigma}_{d} = N_{Ed}/(t{cdot}l_{c}) = 379,00/(0,250{cdot}5,000{cdot}10{3}) = 0,303 N/mm{2}",
+               "f_{vk} = f_{vk0} + 0,4{cdot}{sigma}_{d} = 0,200 + 0,4{cdot}0,303 = 0,321 N/mm{2}",
+               "f_{vlt} = 0,065{cdot}f_{b} = 0,065{cdot}10,00 = 0,650 N/mm{2}",
+               "f_{vk} = min(f_{vk0} + 0,4{cdot}{sigma}_{d}; f_{vlt}) = 0,321 N/mm{2}",
+               "f_{vd} = f_{vk}/{gamma}_{M,s} = 0,321/1,50 = 0,2142 N/mm{2}",
+               "V_{Rd} = f_{vd}{cdot}t{cdot}l_{c} = 0,2142{cdot}0,250{cdot}5,000{cdot}10{3} = 267,73 kN   "
+               "(izraz 6.13)",
+               "Posmik u ravnini zida:   V_{Ed} = 149,60 kN {le} V_{Rd} = 267,73 kN   ({eta} = 0,559)   "
+               "{arrow} ZADOVOLJAVA"}));
     EXPECT_GT(ShearEntry().Eta, 0.5);
     EXPECT_LT(ShearEntry().Eta, 2.0 / 3);
 }
@@ -131,17 +129,16 @@ Texts With(Texts texts, const Texts& more) {
 INSTANTIATE_TEST_SUITE_P(
     Cases, ShearCaseTest,
     testing::Values(
-        ShearCase{
-            "no axial force: infinite eccentricity, overturning",
-            wtUnreinforced,
-            {{"Gk", "0"}, {"Qk", "0"}, {"gw", "0"}},
-            {"e = M_{Ed}/N_{Ed} = 209,44/0,00 = 1000000000,000 m",
-             "e > L/6 = 0,833 m   {arrow}   l_{c} = 3{cdot}(L/2 - e) = 3{cdot}(2,500 - 1000000000,000) = "
-             "0,000 m",
-             "Rezultanta uzdužne sile izlazi izvan presjeka – zid nema posmičnu nosivost (prevrtanje).",
-             "Posmik u ravnini zida:   V_{Ed} = 149,60 kN > V_{Rd} = 0,00 kN   ({eta} = 99,990)   {arrow} NE "
-             "ZADOVOLJAVA"},
-            99.99},
+        ShearCase{"no axial force: infinite eccentricity, overturning",
+                  wtUnreinforced,
+                  {{"Gk", "0"}, {"Qk", "0"}, {"gw", "0"}},
+                  {"e = M_{Ed}/N_{Ed} = 209,44/0,00 = 1000000000,000 m",
+                   "e > L/6 = 0,833 m   {arrow}   l_{c} = 3{cdot}(L/2 - e) = 3{cdot}(2,500 - 1000000000,000) "
+                   "= 0,000 m",
+                   "Rezultanta uzdužne sile izlazi izvan presjeka – zid nema posmičnu nosivost (prevrtanje).",
+                   "Posmik u ravnini zida:   V_{Ed} = 149,60 kN > V_{Rd} = 0,00 kN   ({eta} = 99,990)   "
+                   "{arrow} NE ZADOVOLJAVA"},
+                  99.99},
         ShearCase{"e exactly L/6 compresses the whole base",
                   wtUnreinforced,
                   With(ExactWall, {{"W", "600"}}),
@@ -163,27 +160,23 @@ INSTANTIATE_TEST_SUITE_P(
              "e > L/6 = 1,000 m   {arrow}   l_{c} = 3{cdot}(L/2 - e) = 3{cdot}(3,000 - 3,000) = 0,000 m",
              "Rezultanta uzdužne sile izlazi izvan presjeka – zid nema posmičnu nosivost (prevrtanje)."},
             99.99},
-        ShearCase{
-            "confined: the tie-column note follows the resistance",
-            wtConfined,
-            {},
-            {"V_{Rd} = f_{vd}{cdot}t{cdot}l_{c} = 0,2142{cdot}0,250{cdot}5,000{cdot}10{3} = 267,73 kN   "
-             "(izraz "
-             "6.13)",
-             "Doprinos betona i armature vertikalnih serklaža posmičnoj otpornosti zanemaren je (na strani "
-             "sigurnosti).",
-             "Posmik u ravnini zida:   V_{Ed} = 112,20 kN {le} V_{Rd} = 267,73 kN   ({eta} = 0,419)   "
-             "{arrow} "
-             "ZADOVOLJAVA"},
-            112.2 / 267.7333333},
-        ShearCase{
-            "confined: the tie-column note follows the overturning text",
-            wtConfined,
-            {{"Gk", "0"}, {"Qk", "0"}, {"gw", "0"}},
-            {"Rezultanta uzdužne sile izlazi izvan presjeka – zid nema posmičnu nosivost (prevrtanje).",
-             "Doprinos betona i armature vertikalnih serklaža posmičnoj otpornosti zanemaren je (na strani "
-             "sigurnosti)."},
-            99.99},
+        ShearCase{"confined: the tie-column note follows the resistance",
+                  wtConfined,
+                  {},
+                  {"V_{Rd} = f_{vd}{cdot}t{cdot}l_{c} = 0,2142{cdot}0,250{cdot}5,000{cdot}10{3} = 267,73 kN  "
+                   " (izraz 6.13)",
+                   "Doprinos betona i armature vertikalnih serklaža posmičnoj otpornosti zanemaren je (na "
+                   "strani sigurnosti).",
+                   "Posmik u ravnini zida:   V_{Ed} = 112,20 kN {le} V_{Rd} = 267,73 kN   ({eta} = 0,419)   "
+                   "{arrow} ZADOVOLJAVA"},
+                  112.2 / 267.7333333},
+        ShearCase{"confined: the tie-column note follows the overturning text",
+                  wtConfined,
+                  {{"Gk", "0"}, {"Qk", "0"}, {"gw", "0"}},
+                  {"Rezultanta uzdužne sile izlazi izvan presjeka – zid nema posmičnu nosivost (prevrtanje).",
+                   "Doprinos betona i armature vertikalnih serklaža posmičnoj otpornosti zanemaren je (na "
+                   "strani sigurnosti)."},
+                  99.99},
         ShearCase{"strong masonry: f_vlt governs",
                   wtUnreinforced,
                   {{"fb", "2"}},
@@ -200,14 +193,13 @@ INSTANTIATE_TEST_SUITE_P(
                   {{"Asw", "5000"}},
                   {"V_{Rd} = min(V_{Rd1} + V_{Rd2}; V_{Rd,max}) = min(13963,39; 2500,00) = 2500,00 kN"},
                   89.76 / 2500},
-        ShearCase{
-            "reinforced under tension: no lower bound on the masonry part",
-            wtReinforced,
-            {{"Gk", "-200"}, {"Qk", "0"}, {"gw", "0"}},
-            {"{sigma}_{d} = N_{Ed}/(t{cdot}L) = -1000,00/(0,250{cdot}5,00{cdot}10{3}) = -0,800 N/mm{2}",
-             "f_{vk} = min(f_{vk0} + 0,4{cdot}{sigma}_{d}; 0,065{cdot}f_{b}) = min(-0,120; 0,650) = -0,120 "
-             "N/mm{2}"},
-            89.76 / (-0.12 / 1.5 * 0.25 * 5000 + 0.9 * 350 * 500 / 1.15 / 1000)}));
+        ShearCase{"reinforced under tension: no lower bound on the masonry part",
+                  wtReinforced,
+                  {{"Gk", "-200"}, {"Qk", "0"}, {"gw", "0"}},
+                  {"{sigma}_{d} = N_{Ed}/(t{cdot}L) = -1000,00/(0,250{cdot}5,00{cdot}10{3}) = -0,800 N/mm{2}",
+                   "f_{vk} = min(f_{vk0} + 0,4{cdot}{sigma}_{d}; 0,065{cdot}f_{b}) = min(-0,120; 0,650) = "
+                   "-0,120 N/mm{2}"},
+                  89.76 / (-0.12 / 1.5 * 0.25 * 5000 + 0.9 * 350 * 500 / 1.15 / 1000)}));
 
 TEST_F(InPlaneShearTest, TooManyReinforcedJointsIsAnError) {
     try {
@@ -216,8 +208,7 @@ TEST_F(InPlaneShearTest, TooManyReinforcedJointsIsAnError) {
     } catch (const std::runtime_error& e) {
         EXPECT_EQ(std::string(e.what()),
                   "Razmak horizontalne armature s je premalen u odnosu na visinu zida: broj armiranih "
-                  "sljubnica h/s "
-                  "je prevelik za proračun. Provjerite ulazne podatke.");
+                  "sljubnica h/s je prevelik za proračun. Provjerite ulazne podatke.");
     }
 }
 

@@ -90,14 +90,12 @@ TEST_F(ResultsSummaryTest, NotesEndTheReport) {
         (std::vector<std::string>{
             "6. Napomene i pretpostavke",
             "– Vrijednosti parcijalnih koeficijenata, a_{g,urm}, f_{vlt} te ograničenja iz tablice 9.2 "
-            "potrebno "
-            "je uskladiti s važećim hrvatskim nacionalnim dodacima (HRN EN 1996-1-1/NA, HRN EN 1998-1/NA).",
+            "potrebno je uskladiti s važećim hrvatskim nacionalnim dodacima (HRN EN 1996-1-1/NA, HRN EN "
+            "1998-1/NA).",
             "– Potresna sila zida određena je kao udio ukupne poprečne sile zgrade (metoda bočnih sila); "
-            "udio k "
-            "treba odrediti iz raspodjele krutosti zidova u promatranom smjeru.",
+            "udio k treba odrediti iz raspodjele krutosti zidova u promatranom smjeru.",
             "– Moment u ravnini zida određen je kao M_{Ed} = V_{Ed}{cdot}{alpha}_{M}{cdot}h ({alpha}_{M} = "
-            "0,5 "
-            "za zid upet na oba kraja, 1,0 za konzolni zid).",
+            "0,5 za zid upet na oba kraja, 1,0 za konzolni zid).",
             "– Za djelovanje vjetra zid je promatran kao vertikalno nosiva, slobodno oslonjena ploča."}));
     EXPECT_EQ(report.GetItem(report.Count() - 5).Kind, rkHeading1);
     EXPECT_EQ(report.GetItem(report.Count() - 1).Kind, rkText);

@@ -162,15 +162,13 @@ INSTANTIATE_TEST_SUITE_P(
                  wtUnreinforced,
                  {},
                  "Primjena nearmiranog ziđa (9.3(3)):   a_{g}{cdot}S = 0,300 g {le} a_{g,urm} = 0,20 g "
-                 "(preporučena "
-                 "vrijednost – provjeriti nacionalni dodatak)   {arrow} NE ZADOVOLJAVA",
+                 "(preporučena vrijednost – provjeriti nacionalni dodatak)   {arrow} NE ZADOVOLJAVA",
                  false},
         LineCase{"a_g S exactly 0,20 g",
                  wtUnreinforced,
                  {{"agR", "0,20"}, {"soil", "A"}},
                  "Primjena nearmiranog ziđa (9.3(3)):   a_{g}{cdot}S = 0,200 g {le} a_{g,urm} = 0,20 g "
-                 "(preporučena "
-                 "vrijednost – provjeriti nacionalni dodatak)   {arrow} ZADOVOLJAVA",
+                 "(preporučena vrijednost – provjeriti nacionalni dodatak)   {arrow} ZADOVOLJAVA",
                  true},
         LineCase{"tie-column width exactly 150 mm",
                  wtConfined,
@@ -186,22 +184,19 @@ INSTANTIATE_TEST_SUITE_P(
                  wtConfined,
                  {},
                  "Armatura serklaža (9.5.3(4)):   A_{s,c} = 628 mm{2} {ge} max(300; 0,01{cdot}A_{c}) = 625 "
-                 "mm{2}   "
-                 "{arrow} ZADOVOLJAVA",
+                 "mm{2}   {arrow} ZADOVOLJAVA",
                  true},
         LineCase{"too little tie-column reinforcement",
                  wtConfined,
                  {{"AsC", "600"}},
                  "Armatura serklaža (9.5.3(4)):   A_{s,c} = 600 mm{2} {ge} max(300; 0,01{cdot}A_{c}) = 625 "
-                 "mm{2}   "
-                 "{arrow} NE ZADOVOLJAVA",
+                 "mm{2}   {arrow} NE ZADOVOLJAVA",
                  false},
         LineCase{"small tie-column: 300 mm² governs over 225",
                  wtConfined,
                  {{"bc", "0,15"}, {"t", "0,15"}, {"AsC", "300"}},
                  "Armatura serklaža (9.5.3(4)):   A_{s,c} = 300 mm{2} {ge} max(300; 0,01{cdot}A_{c}) = 300 "
-                 "mm{2}   "
-                 "{arrow} ZADOVOLJAVA",
+                 "mm{2}   {arrow} ZADOVOLJAVA",
                  true},
         LineCase{"tie-columns exactly 5,00 m apart",
                  wtConfined,
@@ -217,15 +212,13 @@ INSTANTIATE_TEST_SUITE_P(
                  wtReinforced,
                  {},
                  "Horizontalna armatura (9.5.4(2)):   {rho}_{h} = A_{sw}/(s{cdot}t) = 0,050 % {ge} 0,05 %   "
-                 "{arrow} "
-                 "ZADOVOLJAVA",
+                 "{arrow} ZADOVOLJAVA",
                  true},
         LineCase{"less bed-joint reinforcement",
                  wtReinforced,
                  {{"Asw", "49"}},
                  "Horizontalna armatura (9.5.4(2)):   {rho}_{h} = A_{sw}/(s{cdot}t) = 0,049 % {ge} 0,05 %   "
-                 "{arrow} "
-                 "NE ZADOVOLJAVA",
+                 "{arrow} NE ZADOVOLJAVA",
                  false},
         LineCase{"preset spacing",
                  wtReinforced,
@@ -242,27 +235,24 @@ INSTANTIATE_TEST_SUITE_P(
                  {{"sw", "0,65"}},
                  "Razmak horizontalne armature (9.5.4(2)):   s = 650 mm {le} 600 mm   {arrow} NE ZADOVOLJAVA",
                  false},
-        LineCase{
-            "preset vertical reinforcement",
-            wtReinforced,
-            {},
-            "Vertikalna armatura (9.5.4(5)):   {rho}_{v} = A_{s,v}/(1000{cdot}t) = 0,134 % {ge} 0,08 %   "
-            "{arrow} ZADOVOLJAVA",
-            true},
-        LineCase{
-            "vertical reinforcement exactly 0,08 %",
-            wtReinforced,
-            {{"AsV", "200"}},
-            "Vertikalna armatura (9.5.4(5)):   {rho}_{v} = A_{s,v}/(1000{cdot}t) = 0,080 % {ge} 0,08 %   "
-            "{arrow} ZADOVOLJAVA",
-            true},
-        LineCase{
-            "too little vertical reinforcement",
-            wtReinforced,
-            {{"AsV", "150"}},
-            "Vertikalna armatura (9.5.4(5)):   {rho}_{v} = A_{s,v}/(1000{cdot}t) = 0,060 % {ge} 0,08 %   "
-            "{arrow} NE ZADOVOLJAVA",
-            false}));
+        LineCase{"preset vertical reinforcement",
+                 wtReinforced,
+                 {},
+                 "Vertikalna armatura (9.5.4(5)):   {rho}_{v} = A_{s,v}/(1000{cdot}t) = 0,134 % {ge} 0,08 %  "
+                 " {arrow} ZADOVOLJAVA",
+                 true},
+        LineCase{"vertical reinforcement exactly 0,08 %",
+                 wtReinforced,
+                 {{"AsV", "200"}},
+                 "Vertikalna armatura (9.5.4(5)):   {rho}_{v} = A_{s,v}/(1000{cdot}t) = 0,080 % {ge} 0,08 %  "
+                 " {arrow} ZADOVOLJAVA",
+                 true},
+        LineCase{"too little vertical reinforcement",
+                 wtReinforced,
+                 {{"AsV", "150"}},
+                 "Vertikalna armatura (9.5.4(5)):   {rho}_{v} = A_{s,v}/(1000{cdot}t) = 0,060 % {ge} 0,08 %  "
+                 " {arrow} NE ZADOVOLJAVA",
+                 false}));
 
 }  // namespace
 }  // namespace velmaro
