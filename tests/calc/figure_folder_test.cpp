@@ -117,7 +117,7 @@ INSTANTIATE_TEST_SUITE_P(
                                     ASSERT_EQ(chown(path.c_str(), getuid() + 1, getgid()), 0);
                                 },
                                 "mapa pripada drugom korisniku."}),
-    [](const testing::TestParamInfo<RefusedCase>& param) { return param.param.Name; });
+    test::CaseName<RefusedCase>);
 
 }  // namespace
 }  // namespace velmaro

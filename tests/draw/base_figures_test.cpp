@@ -140,45 +140,31 @@ INSTANTIATE_TEST_SUITE_P(
                        [](TCanvas& c) { PaintEquilibrium(c, false, 5.0, 0.0, 0.1, 0.25); },
                        {{670, 290, clWhite}, {675, 300, clWhite}},
                        {}}),
-    [](const testing::TestParamInfo<BaseFigureCase>& param) { return param.param.Name; });
+    test::CaseName<BaseFigureCase>);
 
-struct ExtremeCase {
-    const char* Name;
-    std::function<void(TCanvas&)> Paint;
-    bool Drawable;
-};
-
-class BaseFigureExtremeTest : public testing::TestWithParam<ExtremeCase> {};
+class BaseFigureExtremeTest : public testing::TestWithParam<test::TExtremeCase> {};
 
 TEST_P(BaseFigureExtremeTest, DrawsOrRaisesAClearError) {
-    const auto bitmap = NewFigureBitmap();
-    if (GetParam().Drawable) {
-        EXPECT_NO_THROW(GetParam().Paint(bitmap->Canvas()));
-        return;
-    }
-    try {
-        GetParam().Paint(bitmap->Canvas());
-        FAIL();
-    } catch (const std::runtime_error& e) {
-        EXPECT_STREQ(e.what(), "Slika se ne može nacrtati: vrijednost izvan opsega.");
-    }
+    test::ExpectDrawnOrOutOfRange(GetParam());
 }
 
 INSTANTIATE_TEST_SUITE_P(
     Cases, BaseFigureExtremeTest,
     testing::Values(
-        ExtremeCase{"VeryLongWall", [](TCanvas& c) { PaintBaseStresses(c, 1e300, 3, 0.5, 0.4); }, true},
-        ExtremeCase{"VeryShortWall", [](TCanvas& c) { PaintBaseStresses(c, 1e-300, 3, 0.5, 0.4); }, true},
-        ExtremeCase{"EccentricityOfAnUnloadedWall", [](TCanvas& c) { PaintBaseStresses(c, 5, 0, 0.5, 1e9); },
-                    true},
-        ExtremeCase{"NoLength", [](TCanvas& c) { PaintBaseStresses(c, 0, 3, 0.5, 0.4); }, false},
-        ExtremeCase{"DeepCompressionZone",
-                    [](TCanvas& c) { PaintEquilibrium(c, true, 5, 1e300, 0.125, 0.25); }, true},
-        ExtremeCase{"FarNegativeCompressionZone",
-                    [](TCanvas& c) { PaintEquilibrium(c, false, 5, -1e300, 0.1, 0.25); }, false},
-        ExtremeCase{"NegativeTieColumn", [](TCanvas& c) { PaintEquilibrium(c, true, 5, 1, 0.1, -1e300); },
-                    true}),
-    [](const testing::TestParamInfo<ExtremeCase>& param) { return param.param.Name; });
+        test::TExtremeCase{"VeryLongWall", [](TCanvas& c) { PaintBaseStresses(c, 1e300, 3, 0.5, 0.4); },
+                           true},
+        test::TExtremeCase{"VeryShortWall", [](TCanvas& c) { PaintBaseStresses(c, 1e-300, 3, 0.5, 0.4); },
+                           true},
+        test::TExtremeCase{"EccentricityOfAnUnloadedWall",
+                           [](TCanvas& c) { PaintBaseStresses(c, 5, 0, 0.5, 1e9); }, true},
+        test::TExtremeCase{"NoLength", [](TCanvas& c) { PaintBaseStresses(c, 0, 3, 0.5, 0.4); }, false},
+        test::TExtremeCase{"DeepCompressionZone",
+                           [](TCanvas& c) { PaintEquilibrium(c, true, 5, 1e300, 0.125, 0.25); }, true},
+        test::TExtremeCase{"FarNegativeCompressionZone",
+                           [](TCanvas& c) { PaintEquilibrium(c, false, 5, -1e300, 0.1, 0.25); }, false},
+        test::TExtremeCase{"NegativeTieColumn",
+                           [](TCanvas& c) { PaintEquilibrium(c, true, 5, 1, 0.1, -1e300); }, true}),
+    test::CaseName<test::TExtremeCase>);
 
 TEST(DrawBaseFiguresTest, WriteTheFigureFiles) {
     test::TempFigureFolder folder;

@@ -36,18 +36,12 @@ TEST(FontPixelHeightTest, PointsAt96DotsPerInch) {
     EXPECT_EQ(FontPixelHeight(6), 8);
 }
 
-struct ShapeCase {
-    const char* Name;
-    std::function<void(TCanvas&)> Draw;
-    std::vector<TProbe> Probes;
-};
+using ShapeCase = test::TPaintCase;
 
 class CanvasShapeTest : public testing::TestWithParam<ShapeCase> {};
 
 TEST_P(CanvasShapeTest, PaintsTheGdiPixels) {
-    const auto bitmap = NewFigureBitmap();
-    GetParam().Draw(bitmap->Canvas());
-    test::ExpectProbes(bitmap->Image(), GetParam().Probes);
+    test::ExpectPaintedPixels(GetParam());
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -159,7 +153,7 @@ INSTANTIATE_TEST_SUITE_P(
                       c.TextOut(10, 10, u"H");
                   },
                   {{10, 10, clRed}, {40, 20, clRed}, {5, 20, clRed}}}),
-    [](const testing::TestParamInfo<ShapeCase>& param) { return param.param.Name; });
+    test::CaseName<ShapeCase>);
 
 // The top-left corner of the text's cell is the reference point: the ink of a capital
 // starts right below (x, y), within the font's internal leading.

@@ -75,7 +75,7 @@ INSTANTIATE_TEST_SUITE_P(
         RunCase{"SubscriptAt9Points", "b_{c}", 9, {{u"b", 9, 0}, {u"c", 6, 5}}},
         RunCase{"SuperscriptAt9Points", "m^{3}", 9, {{u"m", 9, 0}, {u"3", 6, -2}}},
         RunCase{"ReducedSizeNeverBelow6Points", "x_{i}^{j}", 6, {{u"x", 6, 0}, {u"i", 6, 3}, {u"j", 6, -1}}}),
-    [](const testing::TestParamInfo<RunCase>& param) { return param.param.Name; });
+    test::CaseName<RunCase>);
 
 TEST(DrawTextRunTest, EmptyRunNeitherMeasuresNorAdvances) {
     const auto bitmap = NewFigureBitmap();

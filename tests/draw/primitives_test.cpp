@@ -68,20 +68,14 @@ INSTANTIATE_TEST_SUITE_P(
                                TPen{clBlack, 2, psSolid}, TBrush{bsClear, OddBrush.Color}, OddFont},
                     LeavesCase{"DrawFigureTitle", [](TCanvas& c) { DrawFigureTitle(c, "Naslov"); }, OddPen,
                                OddBrush, TFont{"Arial", 9, clBlue, false}}),
-    [](const testing::TestParamInfo<LeavesCase>& param) { return param.param.Name; });
+    test::CaseName<LeavesCase>);
 
-struct PixelCase {
-    const char* Name;
-    std::function<void(TCanvas&)> Draw;
-    std::vector<TProbe> Probes;
-};
+using PixelCase = test::TPaintCase;
 
 class PrimitivePixelTest : public testing::TestWithParam<PixelCase> {};
 
 TEST_P(PrimitivePixelTest, PaintsWhereExpected) {
-    const auto bitmap = NewFigureBitmap();
-    GetParam().Draw(bitmap->Canvas());
-    ExpectProbes(bitmap->Image(), GetParam().Probes);
+    test::ExpectPaintedPixels(GetParam());
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -162,7 +156,7 @@ INSTANTIATE_TEST_SUITE_P(
                                {208, 100, clWhite},
                                {196, 104, clBlack},
                                {193, 300, clBlack}}}),
-    [](const testing::TestParamInfo<PixelCase>& param) { return param.param.Name; });
+    test::CaseName<PixelCase>);
 
 TEST(FillMasonryTest, CourseHeightBelow4IsDrawnAs4) {
     const auto expected = NewFigureBitmap();

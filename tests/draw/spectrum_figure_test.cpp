@@ -99,38 +99,26 @@ INSTANTIATE_TEST_SUITE_P(
                          ExpectTextAt(image, 50, 373, "0,200", 9);
                          ExpectTextAt(image, 50, 93, "1,000", 9);
                      }}),
-    [](const testing::TestParamInfo<SpectrumCase>& param) { return param.param.Name; });
+    test::CaseName<SpectrumCase>);
 
-struct ExtremeCase {
-    const char* Name;
-    double ag, q, T1, SdT1;
-    bool Drawable;
-};
-
-class SpectrumFigureExtremeTest : public testing::TestWithParam<ExtremeCase> {};
+class SpectrumFigureExtremeTest : public testing::TestWithParam<test::TExtremeCase> {};
 
 TEST_P(SpectrumFigureExtremeTest, DrawsOrRaisesAClearError) {
-    const ExtremeCase& c = GetParam();
-    const auto bitmap = NewFigureBitmap();
-    const auto paint = [&] { PaintSpectrum(bitmap->Canvas(), c.ag, 1.2, 0.15, 0.5, 2.0, c.q, c.T1, c.SdT1); };
-    if (c.Drawable) {
-        EXPECT_NO_THROW(paint());
-        return;
-    }
-    try {
-        paint();
-        FAIL();
-    } catch (const std::runtime_error& e) {
-        EXPECT_STREQ(e.what(), "Slika se ne može nacrtati: vrijednost izvan opsega.");
-    }
+    test::ExpectDrawnOrOutOfRange(GetParam());
 }
 
-INSTANTIATE_TEST_SUITE_P(Cases, SpectrumFigureExtremeTest,
-                         testing::Values(ExtremeCase{"TinyBehaviourFactor", 0.25, 1e-300, 0.3, 1e299, true},
-                                         ExtremeCase{"VeryLongPeriod", 0.25, 1.5, 1e300, 0.05, true},
-                                         ExtremeCase{"NoBehaviourFactor", 0.25, 0.0, 0.3, 0.5, false},
-                                         ExtremeCase{"OrdinateFarOffTheScale", 0.25, 1.5, 0.3, 1e300, false}),
-                         [](const testing::TestParamInfo<ExtremeCase>& param) { return param.param.Name; });
+// Ground type B with the given a_g, q, T_1 and S_d(T_1).
+std::function<void(TCanvas&)> Spectrum(double ag, double q, double T1, double SdT1) {
+    return [=](TCanvas& c) { PaintSpectrum(c, ag, 1.2, 0.15, 0.5, 2.0, q, T1, SdT1); };
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, SpectrumFigureExtremeTest,
+    testing::Values(test::TExtremeCase{"TinyBehaviourFactor", Spectrum(0.25, 1e-300, 0.3, 1e299), true},
+                    test::TExtremeCase{"VeryLongPeriod", Spectrum(0.25, 1.5, 1e300, 0.05), true},
+                    test::TExtremeCase{"NoBehaviourFactor", Spectrum(0.25, 0.0, 0.3, 0.5), false},
+                    test::TExtremeCase{"OrdinateFarOffTheScale", Spectrum(0.25, 1.5, 0.3, 1e300), false}),
+    test::CaseName<test::TExtremeCase>);
 
 TEST(DrawSpectrumTest, WritesTheFigureFile) {
     test::TempFigureFolder folder;

@@ -206,46 +206,35 @@ INSTANTIATE_TEST_SUITE_P(
             {},
             {},
             [](const QImage& image) { EXPECT_EQ(CountInColumn(image, 145, 116, 416, clBlue), 0); }}),
-    [](const testing::TestParamInfo<WallFigureCase>& param) { return param.param.Name; });
+    test::CaseName<WallFigureCase>);
 
-struct ExtremeCase {
-    const char* Name;
-    void (*Paint)(TCanvas&, const TInputData&);
-    std::function<void(TInputData&)> Change;
-    bool Drawable;
-};
+class WallFigureExtremeTest : public testing::TestWithParam<test::TExtremeCase> {};
 
-class WallFigureExtremeTest : public testing::TestWithParam<ExtremeCase> {};
-
-// Valid but extreme input either draws or raises the figure's error; it never converts an
-// out-of-range value.
 TEST_P(WallFigureExtremeTest, DrawsOrRaisesAClearError) {
-    const auto bitmap = NewFigureBitmap();
-    TInputData input = PresetInput(wtConfined);
-    GetParam().Change(input);
-    if (GetParam().Drawable) {
-        EXPECT_NO_THROW(GetParam().Paint(bitmap->Canvas(), input));
-        return;
-    }
-    try {
-        GetParam().Paint(bitmap->Canvas(), input);
-        FAIL();
-    } catch (const std::runtime_error& e) {
-        EXPECT_STREQ(e.what(), "Slika se ne može nacrtati: vrijednost izvan opsega.");
-    }
+    test::ExpectDrawnOrOutOfRange(GetParam());
+}
+
+// The preset confined wall changed by `change`, painted by `paint`.
+std::function<void(TCanvas&)> Wall(void (*paint)(TCanvas&, const TInputData&),
+                                   const std::function<void(TInputData&)>& change) {
+    return [=](TCanvas& c) { paint(c, With(PresetInput(wtConfined), change)); };
 }
 
 INSTANTIATE_TEST_SUITE_P(
     Cases, WallFigureExtremeTest,
     testing::Values(
-        ExtremeCase{"VeryLongWall", PaintWallView, [](TInputData& d) { d.L = 1e300; }, true},
-        ExtremeCase{"VeryShortWall", PaintWallView, [](TInputData& d) { d.L = 1e-300; }, true},
-        ExtremeCase{"TinyWall", PaintWallView, [](TInputData& d) { d.L = d.H = 1e-300; }, false},
-        ExtremeCase{"NegativeTieColumn", PaintWallView, [](TInputData& d) { d.bc = -1e300; }, true},
-        ExtremeCase{"VeryHighSection", PaintWallSection, [](TInputData& d) { d.H = 1e300; }, true},
-        ExtremeCase{"VeryThickSection", PaintWallSection, [](TInputData& d) { d.t = 1e300; }, false},
-        ExtremeCase{"HugeLoads", PaintWallView, [](TInputData& d) { d.Gk = d.Qk = 1e300; }, true}),
-    [](const testing::TestParamInfo<ExtremeCase>& param) { return param.param.Name; });
+        test::TExtremeCase{"VeryLongWall", Wall(PaintWallView, [](TInputData& d) { d.L = 1e300; }), true},
+        test::TExtremeCase{"VeryShortWall", Wall(PaintWallView, [](TInputData& d) { d.L = 1e-300; }), true},
+        test::TExtremeCase{"TinyWall", Wall(PaintWallView, [](TInputData& d) { d.L = d.H = 1e-300; }), false},
+        test::TExtremeCase{"NegativeTieColumn", Wall(PaintWallView, [](TInputData& d) { d.bc = -1e300; }),
+                           true},
+        test::TExtremeCase{"VeryHighSection", Wall(PaintWallSection, [](TInputData& d) { d.H = 1e300; }),
+                           true},
+        test::TExtremeCase{"VeryThickSection", Wall(PaintWallSection, [](TInputData& d) { d.t = 1e300; }),
+                           false},
+        test::TExtremeCase{"HugeLoads", Wall(PaintWallView, [](TInputData& d) { d.Gk = d.Qk = 1e300; }),
+                           true}),
+    test::CaseName<test::TExtremeCase>);
 
 TEST(DrawWallViewTest, WritesTheFigureFile) {
     test::TempFigureFolder folder;

@@ -4,11 +4,15 @@
 
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <ostream>
+#include <stdexcept>
 #include <string>
+#include <vector>
 
 #include "draw/canvas.h"
 #include "draw/markup_text.h"
+#include "support/test_support.h"
 
 namespace velmaro {
 
@@ -40,6 +44,19 @@ inline void ExpectProbes(const QImage& image, const std::vector<TProbe>& probes)
             EXPECT_NE(PixelAt(image, p.X, p.Y), p.Color) << "at (" << p.X << ", " << p.Y << ")";
         }
     }
+}
+
+// Pixels that `Draw` must paint, or leave alone, on a fresh figure canvas.
+struct TPaintCase {
+    const char* Name;
+    std::function<void(TCanvas&)> Draw;
+    std::vector<TProbe> Probes;
+};
+
+inline void ExpectPaintedPixels(const TPaintCase& c) {
+    const auto bitmap = NewFigureBitmap();
+    c.Draw(bitmap->Canvas());
+    ExpectProbes(bitmap->Image(), c.Probes);
 }
 
 // Pixels of `color` in column x from y0 to y1 (inclusive).
@@ -78,6 +95,28 @@ inline void ExpectTextAt(const QImage& image, int x, int y, const std::string& t
         }
     }
     EXPECT_GT(painted, 0) << text;
+}
+
+// A figure painted from extreme values: it must either draw (Drawable) or raise the figure's
+// out-of-range error, never convert such a value or fail otherwise.
+struct TExtremeCase {
+    const char* Name;
+    std::function<void(TCanvas&)> Paint;
+    bool Drawable;
+};
+
+inline void ExpectDrawnOrOutOfRange(const TExtremeCase& c) {
+    const auto bitmap = NewFigureBitmap();
+    if (c.Drawable) {
+        EXPECT_NO_THROW(c.Paint(bitmap->Canvas()));
+        return;
+    }
+    try {
+        c.Paint(bitmap->Canvas());
+        ADD_FAILURE() << "drawn";
+    } catch (const std::runtime_error& e) {
+        EXPECT_STREQ(e.what(), "Slika se ne može nacrtati: vrijednost izvan opsega.");
+    }
 }
 
 }  // namespace test
