@@ -3,6 +3,7 @@
 #include <cmath>
 #include <string>
 
+#include "draw/spectrum_figure.h"
 #include "input/design_spectrum.h"
 #include "input/wall_input.h"
 #include "report/format_fixed.h"
@@ -81,6 +82,11 @@ void WriteBaseShear(TCalcContext& ctx) {
     r.AddFormula("F_{b} = S_{d}(T_{1}){cdot}{lambda}{cdot}W = " + FormatFixed(Sd, 4) + "{cdot}" +
                  FormatFixed(lambda, 2) + "{cdot}" + FormatFixed(in.W, 0) + " = " + FormatFixed(ctx.Fb, 2) +
                  " kN   (izraz 4.5)");
+
+    ctx.WriteFigure("4.2", "spektar", "Proračunski spektar odziva i osnovni period konstrukcije",
+                    [&](const std::string& path) {
+                        DrawSpectrum(path, ag, soil.S, soil.TB, soil.TC, soil.TD, in.q, T1, Sd);
+                    });
 }
 
 }  // namespace velmaro

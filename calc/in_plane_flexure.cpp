@@ -5,6 +5,7 @@
 
 #include "calc/in_plane_shear.h"
 #include "calc/summary.h"
+#include "draw/base_figures.h"
 #include "report/format_fixed.h"
 
 namespace velmaro {
@@ -96,6 +97,9 @@ void WriteUnreinforcedFlexure(TCalcContext& ctx) {
     r.AddText("Elastična raspodjela naprezanja u dnu zida (za prikaz):");
     r.AddFormula("{sigma}_{max} = " + FormatFixed(sigmaMax, 3) +
                  " N/mm{2}  {le}  f_{d,s} = " + FormatFixed(fds, 3) + " N/mm{2}");
+    ctx.WriteFigure("4.5", "naprezanja",
+                    "Raspodjela tlačnih naprezanja u dnu zida i duljina tlačnog dijela l_{c}",
+                    [&](const std::string& path) { DrawBaseStresses(path, L, lc, sigmaMax, e); });
 }
 
 void WriteReinforcedFlexure(TCalcContext& ctx) {
@@ -150,6 +154,9 @@ void WriteReinforcedFlexure(TCalcContext& ctx) {
                  FormatFixed(x, 3) + ") + " + FormatFixed(Fs, 2) + "{cdot}(" + FormatFixed(d, 3) + " - " +
                  FormatFixed(L / 2, 3) + ") = " + FormatFixed(MRd, 2) + " kNm");
     CheckFlexure(ctx, MRd);
+    ctx.WriteFigure(
+        "4.5", "ravnoteza", "Ravnoteža unutarnjih sila u dnu zida (pravokutni dijagram naprezanja)",
+        [&](const std::string& path) { DrawEquilibrium(path, in.WallType == wtConfined, L, x, a, in.bc); });
 }
 
 }  // namespace

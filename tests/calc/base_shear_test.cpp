@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <filesystem>
+
 #include "support/report_lines.h"
 #include "support/test_support.h"
 
@@ -122,6 +124,17 @@ INSTANTIATE_TEST_SUITE_P(
                    "0,85",
                    "F_{b} = S_{d}(T_{1}){cdot}{lambda}{cdot}W = 0,5000{cdot}0,85{cdot}4000 = 1700,17 kN   "
                    "(izraz 4.5)"}));
+
+TEST_F(BaseShearTest, SpectrumIsTheThirdFigure) {
+    const TReport report = Calculate(PresetInput(wtConfined), Folder.Path());
+    const std::vector<TRepItem> items = test::ItemsFrom(report, Heading, rkHeading2);
+    ASSERT_FALSE(items.empty());
+    const TRepItem& figure = items.back();
+    EXPECT_EQ(figure.Kind, rkFigure);
+    EXPECT_EQ(figure.Text1, Folder.Path() + "slika_03_spektar.jpg");
+    EXPECT_EQ(figure.Text2, "Slika 3: Proračunski spektar odziva i osnovni period konstrukcije");
+    EXPECT_TRUE(std::filesystem::exists(figure.Text1));
+}
 
 TEST_F(BaseShearTest, GroundLineShowsTheLetterOfTheGroundType) {
     EXPECT_EQ(Lines(PresetInput(wtReinforced, {{"soil", "D"}, {"gI", "1,2"}})).at(1),

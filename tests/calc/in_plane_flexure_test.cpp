@@ -1,5 +1,8 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <filesystem>
+
 #include "calc/summary.h"
 #include "support/report_lines.h"
 #include "support/test_support.h"
@@ -40,6 +43,26 @@ TEST_P(InPlaneFlexureTest, WritesTheLines) {
     for (const std::string& expected : c.Expected) {
         at = std::find(at, lines.end(), expected);
         ASSERT_NE(at, lines.end()) << "missing or out of order: " << expected;
+    }
+}
+
+TEST(InPlaneFlexureFigure, IsTheFourthFigureAndFollowsTheWallType) {
+    test::TempFigureFolder folder;
+    for (const auto& [wallType, file, caption] :
+         {std::tuple{wtUnreinforced, "slika_04_naprezanja.jpg",
+                     "Slika 4: Raspodjela tlačnih naprezanja u dnu zida i duljina tlačnog dijela l_{c}"},
+          std::tuple{wtReinforced, "slika_04_ravnoteza.jpg",
+                     "Slika 4: Ravnoteža unutarnjih sila u dnu zida (pravokutni dijagram naprezanja)"},
+          std::tuple{wtConfined, "slika_04_ravnoteza.jpg",
+                     "Slika 4: Ravnoteža unutarnjih sila u dnu zida (pravokutni dijagram naprezanja)"}}) {
+        const TReport report = Calculate(PresetInput(wallType), folder.Path());
+        const std::vector<TRepItem> items = test::ItemsFrom(report, Heading, rkHeading1);
+        const auto figure = std::find_if(items.begin(), items.end(),
+                                         [](const TRepItem& item) { return item.Kind == rkFigure; });
+        ASSERT_NE(figure, items.end()) << int(wallType);
+        EXPECT_EQ(figure->Text1, folder.Path() + file);
+        EXPECT_EQ(figure->Text2, caption);
+        EXPECT_TRUE(std::filesystem::exists(figure->Text1));
     }
 }
 

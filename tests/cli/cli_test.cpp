@@ -3,6 +3,8 @@
 #include <gtest/gtest.h>
 
 #include <cstdlib>
+#include <filesystem>
+#include <fstream>
 #include <sstream>
 
 #include "support/test_support.h"
@@ -55,14 +57,18 @@ INSTANTIATE_TEST_SUITE_P(
                     InputErrorCase{{"--type", "zidano"},
                                    "Nepoznat tip ziđa: \"zidano\" (nearmirano, armirano ili omedeno)."},
                     InputErrorCase{{"--type"}, "Argumentu --type nedostaje tip ziđa."},
+                    InputErrorCase{{"--figures"}, "Argumentu --figures nedostaje mapa."},
+                    InputErrorCase{{"--figures", ""}, "Argumentu --figures nedostaje mapa."},
                     InputErrorCase{{"--type", "armirano", "aEnd=2,5"},
                                    "Udaljenost armature od ruba a je prevelika u odnosu na duljinu zida."}));
 
 TEST_F(CliTest, PrintsTheReportOfThePresetWall) {
     const CliResult r = Run({});
-    EXPECT_EQ(r.Err, "");
+    EXPECT_EQ(r.Err, "Mapa za slike: " + Folder.Path() + "Velmaro/\n");
+    EXPECT_TRUE(std::filesystem::exists(Folder.Path() + "Velmaro/slika_01_pogled.jpg"));
     // a_g · S = 0,3 g exceeds the limit for unreinforced masonry
     EXPECT_EQ(r.Status, csCheckFailed);
+    EXPECT_TRUE(std::filesystem::exists(Folder.Path() + "Velmaro/slika_04_naprezanja.jpg"));
     EXPECT_TRUE(r.Out.ends_with("oslonjena ploča.\n")) << r.Out;
     EXPECT_TRUE(r.Out.starts_with(std::string(90, '=') + "\n  VELMARO – Nearmirano ziđe\n")) << r.Out;
     EXPECT_EQ(r.Out.find('\r'), std::string::npos);
@@ -83,6 +89,29 @@ TEST_F(CliTest, HelpDescribesTheArguments) {
     const CliResult r = Run({"--help"});
     EXPECT_EQ(r.Status, 0);
     EXPECT_NE(r.Out.find("--type"), std::string::npos);
+    EXPECT_NE(r.Out.find("--figures MAPA"), std::string::npos);
+}
+
+TEST_F(CliTest, FiguresGoIntoTheChosenFolderCreatedIfMissing) {
+    const std::string chosen = Folder.Path() + "izvjestaj/slike";
+    const CliResult r = Run({"--figures", chosen, "--type", "armirano", "L=6"});
+    EXPECT_EQ(r.Status, csAllPassed);
+    EXPECT_EQ(r.Err, "Mapa za slike: " + chosen + "/\n");
+    for (const char* file :
+         {"slika_01_pogled.jpg", "slika_02_presjek.jpg", "slika_03_spektar.jpg", "slika_04_ravnoteza.jpg"}) {
+        EXPECT_TRUE(std::filesystem::exists(chosen + "/" + file)) << file;
+    }
+    EXPECT_FALSE(std::filesystem::exists(Folder.Path() + "Velmaro"));
+}
+
+TEST_F(CliTest, ChosenFolderThatIsAFileIsAnError) {
+    const std::string file = Folder.Path() + "datoteka";
+    std::ofstream(file) << "x";
+    const CliResult r = Run({"--figures", file});
+    EXPECT_EQ(r.Status, csOtherError);
+    EXPECT_EQ(r.Err,
+              "Mapa za slike " + file + "/ ne može se koristiti: na tom mjestu je datoteka, a ne mapa.\n");
+    EXPECT_EQ(r.Out, "");
 }
 
 }  // namespace
