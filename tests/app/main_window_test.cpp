@@ -239,6 +239,8 @@ class MainWindowTest : public QObject {
         Window->CalculateClick();
         const TReport* report = Window->Report();
         const QString text = ResultsText();
+        const QStringList captions = Captions(FigureList());
+        const QImage figure = ShownFigure();
         Find<QTabWidget>("pcMain")->setCurrentIndex(0);
 
         // The figure folder cannot be made where a file of its name stands.
@@ -251,8 +253,11 @@ class MainWindowTest : public QObject {
         QCOMPARE(Window->Messages.size(), 1);
         QVERIFY(Window->Messages[0].contains("na tom mjestu je datoteka, a ne mapa."));
         QVERIFY(Window->Report() != report);
+        QCOMPARE(Window->Report()->Count(), 0);
         QCOMPARE(ActivePage(), Find<QWidget>("tsInput"));
         QCOMPARE(ResultsText(), text);
+        QCOMPARE(Captions(FigureList()), captions);
+        QCOMPARE(ShownFigure(), figure);
         QVERIFY(QApplication::overrideCursor() == nullptr);
     }
 
