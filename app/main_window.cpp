@@ -74,6 +74,13 @@ QLabel* AddLabel(std::string_view text, const QString& name, QWidget* parent, in
     return label;
 }
 
+QWidget* AddPage(QTabWidget* pages, const char* name, std::string_view caption) {
+    auto* page = new QWidget;
+    page->setObjectName(name);
+    pages->addTab(page, ToQString(caption));
+    return page;
+}
+
 // A page whose one control fills it.
 QVBoxLayout* PageLayout(QWidget* page) {
     auto* layout = new QVBoxLayout(page);
@@ -107,16 +114,33 @@ void TfrmMain::BuildUI() {
     pcMain = new QTabWidget(this);
     pcMain->setObjectName("pcMain");
     layout->addWidget(pcMain, 1);
-    tsInput = new QWidget;
-    tsInput->setObjectName("tsInput");
-    pcMain->addTab(tsInput, ToQString("Ulazni podaci"));
-    tsResults = new QWidget;
-    tsResults->setObjectName("tsResults");
-    pcMain->addTab(tsResults, ToQString("Rezultati"));
-    tsFigures = new QWidget;
-    tsFigures->setObjectName("tsFigures");
-    pcMain->addTab(tsFigures, ToQString("Slike"));
+    tsInput = AddPage(pcMain, "tsInput", "Ulazni podaci");
+    tsResults = AddPage(pcMain, "tsResults", "Rezultati");
+    tsFigures = AddPage(pcMain, "tsFigures", "Slike");
 
+    BuildInputPage();
+    BuildResultsPage();
+    BuildFiguresPage();
+}
+
+QWidget* TfrmMain::BuildTopPanel() {
+    auto* panel = new QWidget(this);
+    panel->setObjectName("pnlTop");
+    panel->setFixedHeight(44);
+    auto* calculate = new QPushButton(ToQString("Proračunaj"), panel);
+    calculate->setObjectName("btnCalculate");
+    calculate->setGeometry(8, 8, 130, 28);
+    connect(calculate, &QPushButton::clicked, this, &TfrmMain::CalculateClick);
+    auto* exportButton = new QPushButton(ToQString("Izvoz u Word"), panel);
+    exportButton->setObjectName("btnExport");
+    exportButton->setGeometry(146, 8, 130, 28);
+    AddLabel("Jedinice: kN, m, N/mm2 (MPa). Decimalni separator: zarez ili točka.", "lblUnits", panel, 292,
+             15);
+    return panel;
+}
+
+// The scrolled sheet: the wall-type choice, then the parameter groups in table order.
+void TfrmMain::BuildInputPage() {
     sbInput = new QScrollArea(tsInput);
     sbInput->setObjectName("sbInput");
     sbInput->setFrameShape(QFrame::NoFrame);
@@ -137,25 +161,6 @@ void TfrmMain::BuildUI() {
         }
     }
     FSheet->resize(SheetMargin + GroupWidth + SheetMargin, FNextTop);
-
-    BuildResultsPage();
-    BuildFiguresPage();
-}
-
-QWidget* TfrmMain::BuildTopPanel() {
-    auto* panel = new QWidget(this);
-    panel->setObjectName("pnlTop");
-    panel->setFixedHeight(44);
-    auto* calculate = new QPushButton(ToQString("Proračunaj"), panel);
-    calculate->setObjectName("btnCalculate");
-    calculate->setGeometry(8, 8, 130, 28);
-    connect(calculate, &QPushButton::clicked, this, &TfrmMain::CalculateClick);
-    auto* exportButton = new QPushButton(ToQString("Izvoz u Word"), panel);
-    exportButton->setObjectName("btnExport");
-    exportButton->setGeometry(146, 8, 130, 28);
-    AddLabel("Jedinice: kN, m, N/mm2 (MPa). Decimalni separator: zarez ili točka.", "lblUnits", panel, 292,
-             15);
-    return panel;
 }
 
 // The three wall types in three columns, arranged as a radio group arranges its items:

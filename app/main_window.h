@@ -76,6 +76,7 @@ class TfrmMain : public QWidget, public ParameterSheet {
   private:
     void BuildUI();
     QWidget* BuildTopPanel();
+    void BuildInputPage();
     void BuildWallTypeChoice();
     void BuildResultsPage();
     void BuildFiguresPage();
