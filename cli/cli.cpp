@@ -17,6 +17,7 @@ namespace {
 
 constexpr std::string_view Usage =
     "Upotreba: velmaro-cli [--type nearmirano|armirano|omedeno] [KLJUČ=VRIJEDNOST ...]\n"
+    "                      [--figures MAPA]\n"
     "\n"
     "Proračunava zid s unaprijed zadanim vrijednostima ulaznog lista, izmijenjenima\n"
     "argumentima, i ispisuje izvještaj proračuna.\n"
@@ -25,6 +26,9 @@ constexpr std::string_view Usage =
     "                   (nearmirano 1,5; armirano 2,5; omedeno 2,0); kasniji q=... ima prednost\n"
     "  KLJUČ=VRIJEDNOST tekst parametra ulaznog lista (npr. L=5,00 ili fb=12);\n"
     "                   soil=A ... soil=E bira kategoriju tla\n"
+    "  --figures MAPA   slike se spremaju u MAPU (stvara se ako ne postoji) umjesto u\n"
+    "                   mapu za slike programa; kamo su spremljene, ispisuje se na\n"
+    "                   standardni izlaz za pogreške\n"
     "  --help           ovaj opis\n"
     "\n"
     "Argumenti se primjenjuju redom kojim su navedeni.\n"
@@ -67,11 +71,22 @@ void ApplyKeyValue(MapSheet& sheet, std::string_view argument) {
     }
 }
 
-// The preset sheet with the arguments applied in order.
-MapSheet SheetFromArguments(const std::vector<std::string>& args) {
-    MapSheet sheet;
+// What the command line asks for: the preset sheet with the arguments applied in order,
+// and the folder the figures go to (empty: the program's figure folder).
+struct TCliArguments {
+    MapSheet Sheet;
+    std::string Figures;
+};
+
+TCliArguments ParseArguments(const std::vector<std::string>& args) {
+    TCliArguments parsed;
+    MapSheet& sheet = parsed.Sheet;
     for (std::size_t i = 0; i < args.size(); ++i) {
-        if (args[i] == "--type") {
+        if (args[i] == "--figures") {
+            if (i + 1 == args.size() || args[i + 1].empty())
+                throw std::runtime_error("Argumentu --figures nedostaje mapa.");
+            parsed.Figures = args[++i];
+        } else if (args[i] == "--type") {
             if (i + 1 == args.size()) throw std::runtime_error("Argumentu --type nedostaje tip ziđa.");
             const int wallType = WallTypeIndex(args[++i]);
             sheet.SetWallType(wallType);
@@ -80,7 +95,7 @@ MapSheet SheetFromArguments(const std::vector<std::string>& args) {
             ApplyKeyValue(sheet, args[i]);
         }
     }
-    return sheet;
+    return parsed;
 }
 
 bool AllChecksPassed() {
@@ -102,16 +117,20 @@ int RunCli(const std::vector<std::string>& args, std::ostream& out, std::ostream
         return csAllPassed;
     }
     TInputData input;
+    std::string figures;
     try {
-        MapSheet sheet = SheetFromArguments(args);
-        input = ReadInput(sheet);
+        TCliArguments parsed = ParseArguments(args);
+        input = ReadInput(parsed.Sheet);
+        figures = parsed.Figures;
     } catch (const std::exception& e) {
         err << e.what() << '\n';
         return csInputError;
     }
     try {
+        const std::string folder = figures.empty() ? FigureFolder() : ChosenFigureFolder(figures);
+        err << "Mapa za slike: " << folder << '\n';
         TReport report;
-        CalculateWall(input, report, FigureFolder());
+        CalculateWall(input, report, folder);
         out << UnixLines(ReportToText(report));
         return AllChecksPassed() ? csAllPassed : csCheckFailed;
     } catch (const std::exception& e) {

@@ -3,6 +3,8 @@
 #include <gtest/gtest.h>
 
 #include <cstdlib>
+#include <filesystem>
+#include <fstream>
 #include <sstream>
 
 #include "support/test_support.h"
@@ -55,12 +57,15 @@ INSTANTIATE_TEST_SUITE_P(
                     InputErrorCase{{"--type", "zidano"},
                                    "Nepoznat tip ziđa: \"zidano\" (nearmirano, armirano ili omedeno)."},
                     InputErrorCase{{"--type"}, "Argumentu --type nedostaje tip ziđa."},
+                    InputErrorCase{{"--figures"}, "Argumentu --figures nedostaje mapa."},
+                    InputErrorCase{{"--figures", ""}, "Argumentu --figures nedostaje mapa."},
                     InputErrorCase{{"--type", "armirano", "aEnd=2,5"},
                                    "Udaljenost armature od ruba a je prevelika u odnosu na duljinu zida."}));
 
 TEST_F(CliTest, PrintsTheReportOfThePresetWall) {
     const CliResult r = Run({});
-    EXPECT_EQ(r.Err, "");
+    EXPECT_EQ(r.Err, "Mapa za slike: " + Folder.Path() + "Velmaro/\n");
+    EXPECT_TRUE(std::filesystem::exists(Folder.Path() + "Velmaro/slika_01_pogled.jpg"));
     EXPECT_TRUE(r.Out.starts_with(std::string(90, '=') + "\n  VELMARO – Nearmirano ziđe\n")) << r.Out;
     EXPECT_EQ(r.Out.find('\r'), std::string::npos);
 }
@@ -80,6 +85,26 @@ TEST_F(CliTest, HelpDescribesTheArguments) {
     const CliResult r = Run({"--help"});
     EXPECT_EQ(r.Status, 0);
     EXPECT_NE(r.Out.find("--type"), std::string::npos);
+    EXPECT_NE(r.Out.find("--figures MAPA"), std::string::npos);
+}
+
+TEST_F(CliTest, FiguresGoIntoTheChosenFolderCreatedIfMissing) {
+    const std::string chosen = Folder.Path() + "izvjestaj/slike";
+    const CliResult r = Run({"--figures", chosen, "L=6"});
+    EXPECT_EQ(r.Status, csAllPassed);
+    EXPECT_EQ(r.Err, "Mapa za slike: " + chosen + "/\n");
+    EXPECT_TRUE(std::filesystem::exists(chosen + "/slika_01_pogled.jpg"));
+    EXPECT_FALSE(std::filesystem::exists(Folder.Path() + "Velmaro"));
+}
+
+TEST_F(CliTest, ChosenFolderThatIsAFileIsAnError) {
+    const std::string file = Folder.Path() + "datoteka";
+    std::ofstream(file) << "x";
+    const CliResult r = Run({"--figures", file});
+    EXPECT_EQ(r.Status, csOtherError);
+    EXPECT_EQ(r.Err,
+              "Mapa za slike " + file + "/ ne može se koristiti: na tom mjestu je datoteka, a ne mapa.\n");
+    EXPECT_EQ(r.Out, "");
 }
 
 }  // namespace
