@@ -86,6 +86,27 @@ class MainWindowTest : public QObject {
     QComboBox* FigureList() const { return Find<QComboBox>("cbFigures"); }
     const QImage& ShownFigure() const { return Find<TFigureView>("imgFigure")->Image(); }
 
+    // The figure items of the last run's report: their captions as listed, and their files.
+    std::vector<TRepItem> ReportFigureItems() const {
+        std::vector<TRepItem> items;
+        for (int i = 0; i < Window->Report()->Count(); ++i) {
+            if (Window->Report()->GetItem(i).Kind == rkFigure) items.push_back(Window->Report()->GetItem(i));
+        }
+        return items;
+    }
+    QStringList ReportCaptions() const {
+        QStringList captions;
+        for (const TRepItem& item : ReportFigureItems())
+            captions << QString::fromStdString(MarkupToPlain(item.Text2));
+        return captions;
+    }
+    QStringList ReportFigurePaths() const {
+        QStringList paths;
+        for (const TRepItem& item : ReportFigureItems())
+            paths << QString::fromStdString(item.Text1);
+        return paths;
+    }
+
   private slots:
     void initTestCase() {
         QVERIFY(RuntimeDir.isValid());
@@ -193,12 +214,26 @@ class MainWindowTest : public QObject {
         QVERIFY(ResultsText().startsWith(QString(90, '=') + "\n"));
         QVERIFY(!ResultsText().contains('\r'));
         QCOMPARE(ActivePage(), Find<QWidget>("tsResults"));
-        QStringList captions;
-        for (int i = 0; i < Window->Report()->Count(); ++i) {
-            const TRepItem item = Window->Report()->GetItem(i);
-            if (item.Kind == rkFigure) captions << QString::fromStdString(MarkupToPlain(item.Text2));
-        }
-        QCOMPARE(Captions(FigureList()), captions);
+        const QStringList captions = Captions(FigureList());
+        QCOMPARE(captions, ReportCaptions());
+        QVERIFY(!captions.isEmpty());
+        for (int i = 0; i < captions.size(); ++i)
+            QVERIFY2(captions[i].startsWith(QString("Slika %1: ").arg(i + 1)), qPrintable(captions[i]));
+        QCOMPARE(captions[0], QString("Slika 1: Pogled na zid s vertikalnim i potresnim djelovanjem"));
+        QCOMPARE(FigureList()->currentIndex(), 0);
+        QCOMPARE(ReportFigurePaths()[0], RuntimeDir.filePath("Velmaro/slika_01_pogled.jpg"));
+        QCOMPARE(ShownFigure(), QImage(ReportFigurePaths()[0]));
+    }
+
+    void twoRunsListOnlyTheSecond() {
+        Window->CalculateClick();
+        QTest::mouseClick(Find<QRadioButton>("rbWallType1"), Qt::LeftButton, {}, QPoint(8, 10));
+        Window->CalculateClick();
+        QCOMPARE(Window->Messages, QStringList());
+        QCOMPARE(Captions(FigureList()), ReportCaptions());
+        const int last = FigureList()->count() - 1;
+        FigureList()->setCurrentIndex(last);
+        QCOMPARE(ShownFigure(), QImage(ReportFigurePaths()[last]));
     }
 
     void failedReadInput_data() {
