@@ -11,12 +11,14 @@
 #include "input/parameter_sheet.h"
 #include "input/read_input.h"
 #include "report/report_text.h"
+#include "word/docx/docx_export.h"
 
 namespace velmaro {
 namespace {
 
 constexpr std::string_view Usage =
     "Upotreba: velmaro-cli [--type nearmirano|armirano|omedeno] [KLJUČ=VRIJEDNOST ...]\n"
+    "                      [--docx DATOTEKA]\n"
     "\n"
     "Proračunava zid s unaprijed zadanim vrijednostima ulaznog lista, izmijenjenima\n"
     "argumentima, i ispisuje izvještaj proračuna.\n"
@@ -25,6 +27,7 @@ constexpr std::string_view Usage =
     "                   (nearmirano 1,5; armirano 2,5; omedeno 2,0); kasniji q=... ima prednost\n"
     "  KLJUČ=VRIJEDNOST tekst parametra ulaznog lista (npr. L=5,00 ili fb=12);\n"
     "                   soil=A ... soil=E bira kategoriju tla\n"
+    "  --docx DATOTEKA  izvještaj se sprema i kao Word dokument (.docx) u DATOTEKU\n"
     "  --help           ovaj opis\n"
     "\n"
     "Argumenti se primjenjuju redom kojim su navedeni.\n"
@@ -67,20 +70,28 @@ void ApplyKeyValue(MapSheet& sheet, std::string_view argument) {
     }
 }
 
-// The preset sheet with the arguments applied in order.
-MapSheet SheetFromArguments(const std::vector<std::string>& args) {
-    MapSheet sheet;
+struct TCliOptions {
+    MapSheet Sheet;        // the preset sheet with the arguments applied in order
+    std::string DocxPath;  // where the Word document goes; none when empty
+};
+
+TCliOptions OptionsFromArguments(const std::vector<std::string>& args) {
+    TCliOptions options;
     for (std::size_t i = 0; i < args.size(); ++i) {
         if (args[i] == "--type") {
             if (i + 1 == args.size()) throw std::runtime_error("Argumentu --type nedostaje tip ziđa.");
             const int wallType = WallTypeIndex(args[++i]);
-            sheet.SetWallType(wallType);
-            PresetBehaviourFactor(sheet, static_cast<TWallType>(wallType));
+            options.Sheet.SetWallType(wallType);
+            PresetBehaviourFactor(options.Sheet, static_cast<TWallType>(wallType));
+        } else if (args[i] == "--docx") {
+            if (i + 1 == args.size() || args[i + 1].empty())
+                throw std::runtime_error("Argumentu --docx nedostaje ime datoteke.");
+            options.DocxPath = args[++i];
         } else {
-            ApplyKeyValue(sheet, args[i]);
+            ApplyKeyValue(options.Sheet, args[i]);
         }
     }
-    return sheet;
+    return options;
 }
 
 bool AllChecksPassed() {
@@ -102,9 +113,11 @@ int RunCli(const std::vector<std::string>& args, std::ostream& out, std::ostream
         return csAllPassed;
     }
     TInputData input;
+    std::string docxPath;
     try {
-        MapSheet sheet = SheetFromArguments(args);
-        input = ReadInput(sheet);
+        TCliOptions options = OptionsFromArguments(args);
+        input = ReadInput(options.Sheet);
+        docxPath = options.DocxPath;
     } catch (const std::exception& e) {
         err << e.what() << '\n';
         return csInputError;
@@ -113,6 +126,7 @@ int RunCli(const std::vector<std::string>& args, std::ostream& out, std::ostream
         TReport report;
         CalculateWall(input, report, FigureFolder());
         out << UnixLines(ReportToText(report));
+        if (!docxPath.empty()) docx::ExportToDocxFile(report, docxPath);
         return AllChecksPassed() ? csAllPassed : csCheckFailed;
     } catch (const std::exception& e) {
         err << e.what() << '\n';

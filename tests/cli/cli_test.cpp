@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <cstdlib>
+#include <fstream>
 #include <sstream>
 
 #include "support/test_support.h"
@@ -55,6 +56,7 @@ INSTANTIATE_TEST_SUITE_P(
                     InputErrorCase{{"--type", "zidano"},
                                    "Nepoznat tip ziđa: \"zidano\" (nearmirano, armirano ili omedeno)."},
                     InputErrorCase{{"--type"}, "Argumentu --type nedostaje tip ziđa."},
+                    InputErrorCase{{"--docx"}, "Argumentu --docx nedostaje ime datoteke."},
                     InputErrorCase{{"--type", "armirano", "aEnd=2,5"},
                                    "Udaljenost armature od ruba a je prevelika u odnosu na duljinu zida."}));
 
@@ -74,6 +76,25 @@ TEST_F(CliTest, AppliesArgumentsInOrder) {
     EXPECT_EQ(overwritten.Out.find("3,30"), std::string::npos);
     EXPECT_NE(overwritten.Out.find("12,50"), std::string::npos);
     EXPECT_NE(overwritten.Out.find(" D  "), std::string::npos);
+}
+
+TEST_F(CliTest, DocxWritesTheWordDocumentBesideTheReportText) {
+    const std::string path = Folder.Path() + "izvjestaj.docx";
+    const CliResult r = Run({"--docx", path});
+    EXPECT_EQ(r.Err, "");
+    EXPECT_TRUE(r.Out.starts_with(std::string(90, '='))) << r.Out;
+    std::ifstream file(path, std::ios::binary);
+    std::string signature(4, '\0');
+    file.read(signature.data(), 4);
+    EXPECT_EQ(signature, std::string("PK\x03\x04", 4));  // a zip package
+}
+
+TEST_F(CliTest, ADocxThatCannotBeSavedIsAnOtherError) {
+    const CliResult r = Run({"--docx", Folder.Path() + "nema/izvjestaj.docx"});
+    EXPECT_EQ(r.Status, csOtherError);
+    EXPECT_TRUE(
+        r.Err.starts_with("Dokument se ne može spremiti u " + Folder.Path() + "nema/izvjestaj.docx: "))
+        << r.Err;
 }
 
 TEST_F(CliTest, HelpDescribesTheArguments) {
