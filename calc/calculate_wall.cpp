@@ -3,7 +3,10 @@
 #include "calc/arithmetic_check.h"
 #include "calc/calc_context.h"
 #include "calc/input_echo.h"
+#include "calc/masonry_properties.h"
+#include "calc/out_of_plane_bending.h"
 #include "calc/summary.h"
+#include "calc/vertical_load.h"
 
 namespace velmaro {
 namespace {
@@ -16,6 +19,9 @@ struct TSectionStep {
 
 constexpr TSectionStep Steps[] = {
     {"1", WriteInputEcho},
+    {"2", WriteMasonryProperties},
+    {"3", WriteVerticalLoad},
+    {"3.6", WriteOutOfPlaneBending},
 };
 
 }  // namespace

@@ -1,13 +1,15 @@
-// Design properties of the masonry and the reinforcement.
+// Section 2 of the report: design properties of the masonry and the reinforcement.
 #pragma once
 
 namespace velmaro {
+
+class TCalcContext;
 
 // Characteristic compressive strength of masonry with general-purpose mortar [N/mm²]
 // (EN 1996-1-1, 3.6.1.2, expression 3.1).
 double CharacteristicStrength(double K, double fb, double fm);
 
-// Design compressive strength for persistent and transient situations [N/mm²] (EN 1996-1-1, 2.4.3).
+// Design value of a masonry strength, f_d = f_k / gamma_M [N/mm²] (EN 1996-1-1, 2.4.3).
 double DesignStrength(double fk, double gammaM);
 
 // Partial factor of masonry in the seismic design situation (EN 1998-1, 9.6(3)).
@@ -18,5 +20,8 @@ double ElasticModulus(double KE, double fk);
 
 // Design yield strength of the reinforcement [N/mm²] (EN 1996-1-1, 2.4.3).
 double DesignYieldStrength(double fyk, double gammaS);
+
+// Section 2: f_k, f_d, gamma_M,s, f_d,s, E, and f_yd for walls that carry reinforcement.
+void WriteMasonryProperties(TCalcContext& ctx);
 
 }  // namespace velmaro

@@ -20,7 +20,7 @@ TWorkingValues ComputeWorkingValues(const TInputData& in) {
     w.E = ElasticModulus(in.KE, w.fk);
     w.fyd = DesignYieldStrength(in.fyk, in.gs);
     w.hef = EffectiveHeight(in.rhoN, w.h);
-    w.slenderness = w.hef / w.t;
+    w.slenderness = Slenderness(w.hef, w.t);
     w.einit = InitialEccentricity(w.hef);
     w.Gw = WallSelfWeight(in.gw, w.t, w.h);
     w.soil = SoilParameters(in.soil);

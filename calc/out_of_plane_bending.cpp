@@ -1,0 +1,148 @@
+#include "calc/out_of_plane_bending.h"
+
+#include <algorithm>
+#include <string>
+
+#include "calc/calc_context.h"
+#include "calc/masonry_properties.h"
+#include "calc/summary.h"
+#include "calc/vertical_load.h"
+#include "report/format_fixed.h"
+
+namespace velmaro {
+namespace {
+
+// Width of the strip the resistance is computed for [mm].
+constexpr double StripWidth = 1000;
+
+// Design compressive stress from the permanent load at mid-height under K3 (gamma_G = 1,00);
+// G_k and G_w in kN/m, t in m [N/mm²] (EN 1996-1-1, 6.3.1(4)).
+double PermanentStressMidHeight(double Gk, double Gw, double t) {
+    return (Gk + SelfWeightAboveMidHeight(Gw)) / (t * 1e3);
+}
+
+// Apparent flexural strength raised by the compressive stress [N/mm²] (EN 1996-1-1, 6.3.1(4)).
+double ApparentFlexuralStrength(double fxd1, double sigmaD) {
+    return fxd1 + sigmaD;
+}
+
+// Elastic section modulus of a strip 1,0 m wide [m³/m].
+double SectionModulus(double t) {
+    return t * t / 6;
+}
+
+// Moment resistance of unreinforced masonry [kNm/m]; f_xd in N/mm², Z in m³/m
+// (EN 1996-1-1, 6.3.1, expression 6.15).
+double MasonryMomentResistance(double fxd, double Z) {
+    return fxd * 1e3 * Z;
+}
+
+// Effective depth of reinforcement in the middle of the thickness [mm]; t in m.
+double EffectiveDepthAtMidThickness(double t) {
+    return t * 1e3 / 2;
+}
+
+// Lever arm of a strip 1000 mm wide [mm]; A_s in mm²/m, strengths in N/mm²
+// (EN 1996-1-1, 6.6.2, expression 6.23).
+double LeverArm(double d, double As, double fyd, double fd) {
+    return d * (1 - 0.5 * As * fyd / (StripWidth * d * fd));
+}
+
+// Upper bound of the lever arm [mm] (EN 1996-1-1, 6.6.2, expression 6.23).
+double MaximumLeverArm(double d) {
+    return 0.95 * d;
+}
+
+// Moment resistance of the reinforcement [kNm/m]; A_s in mm²/m, f_yd in N/mm², z in mm
+// (EN 1996-1-1, 6.6.2, expression 6.22).
+double ReinforcedMomentResistance(double As, double fyd, double z) {
+    return As * fyd * z * 1e-6;
+}
+
+// Compression cap of the moment resistance of a strip 1000 mm wide [kNm/m]; f_d in N/mm², d in mm
+// (EN 1996-1-1, 6.6.2, expression 6.24).
+double MaximumMomentResistance(double fd, double d) {
+    return 0.4 * fd * StripWidth * d * d * 1e-6;
+}
+
+// Unreinforced and confined walls: the flexural strength of the masonry, raised by the
+// permanent compression at mid-height. Returns M_Rd [kNm/m].
+double WriteMasonryResistance(TCalcContext& ctx) {
+    const TInputData& in = ctx.In;
+    const TWorkingValues& w = ctx.W;
+    TReport& r = ctx.Report;
+    r.AddText(
+        "Mjerodavna je kombinacija K3 (minimalna uzdužna sila). Tlačno naprezanje od stalnog opterećenja u "
+        "sredini visine zida povećava prividnu čvrstoću na savijanje (HRN EN 1996-1-1, 6.3.1(4)); zid nosi "
+        "vertikalno, ravnina loma paralelna je sljubnicama.");
+    const double sigmaD = PermanentStressMidHeight(in.Gk, w.Gw, w.t);
+    r.AddFormula("{sigma}_{d} = (G_{k} + 0,5{cdot}G_{w})/t = (" + FormatFixed(in.Gk, 2) + " + " +
+                 FormatFixed(SelfWeightAboveMidHeight(w.Gw), 2) + ")/(" + FormatFixed(w.t, 3) +
+                 "{cdot}10{3}) = " + FormatFixed(sigmaD, 3) + " N/mm{2}");
+    const double fxd1 = DesignStrength(in.fxk1, w.gammaM);
+    const double fxd1App = ApparentFlexuralStrength(fxd1, sigmaD);
+    r.AddFormula("f_{xd1} = f_{xk1}/{gamma}_{M} = " + FormatFixed(in.fxk1, 3) + "/" +
+                 FormatFixed(w.gammaM, 2) + " = " + FormatFixed(fxd1, 4) + " N/mm{2}");
+    r.AddFormula("f_{xd1,app} = f_{xd1} + {sigma}_{d} = " + FormatFixed(fxd1, 4) + " + " +
+                 FormatFixed(sigmaD, 3) + " = " + FormatFixed(fxd1App, 4) + " N/mm{2}");
+    const double Z = SectionModulus(w.t);
+    r.AddFormula("Z = b{cdot}t{2}/6 = 1,0{cdot}" + FormatFixed(w.t, 3) + "{2}/6 = " + FormatFixed(Z, 6) +
+                 " m{3}/m");
+    const double mRd = MasonryMomentResistance(fxd1App, Z);
+    r.AddFormula("M_{Rd} = f_{xd1,app}{cdot}Z = " + FormatFixed(fxd1App, 4) + "{cdot}10{3}{cdot}" +
+                 FormatFixed(Z, 6) + " = " + FormatFixed(mRd, 3) + " kNm/m");
+    if (in.WallType == wtConfined) {
+        r.AddText(
+            "Kod omeđenog ziđa doprinos serklaža nosivosti izvan ravnine zanemaren je (na strani "
+            "sigurnosti).");
+    }
+    return mRd;
+}
+
+// Reinforced walls: the distributed vertical reinforcement in the middle of the thickness,
+// with the lever-arm and compression caps. Returns M_Rd [kNm/m].
+double WriteReinforcedResistance(TCalcContext& ctx) {
+    const TInputData& in = ctx.In;
+    const TWorkingValues& w = ctx.W;
+    TReport& r = ctx.Report;
+    r.AddText(
+        "Armirano ziđe – otpornost presjeka širine b = 1,0 m s armaturom A_{s,v} u sredini debljine zida "
+        "(HRN EN 1996-1-1, 6.6.2):");
+    const double d = EffectiveDepthAtMidThickness(w.t);
+    r.AddFormula("d = t/2 = " + FormatFixed(d, 0) + " mm");
+    double z = LeverArm(d, in.AsV, w.fyd, w.fd);
+    r.AddFormula("z = d{cdot}(1 - 0,5{cdot}A_{s}{cdot}f_{yd}/(b{cdot}d{cdot}f_{d})) = " + FormatFixed(d, 0) +
+                 "{cdot}(1 - 0,5{cdot}" + FormatFixed(in.AsV, 0) + "{cdot}" + FormatFixed(w.fyd, 1) +
+                 "/(1000{cdot}" + FormatFixed(d, 0) + "{cdot}" + FormatFixed(w.fd, 3) +
+                 ")) = " + FormatFixed(z, 1) + " mm");
+    if (z > MaximumLeverArm(d)) {
+        z = MaximumLeverArm(d);
+        r.AddFormula("z > 0,95{cdot}d   {arrow}   z = " + FormatFixed(z, 1) + " mm");
+    }
+    const double mRdSteel = ReinforcedMomentResistance(in.AsV, w.fyd, z);
+    r.AddFormula("M_{Rd} = A_{s}{cdot}f_{yd}{cdot}z = " + FormatFixed(in.AsV, 0) + "{cdot}" +
+                 FormatFixed(w.fyd, 1) + "{cdot}" + FormatFixed(z, 1) +
+                 "{cdot}10^{-6} = " + FormatFixed(mRdSteel, 3) + " kNm/m");
+    const double mRdMax = MaximumMomentResistance(w.fd, d);
+    r.AddFormula("M_{Rd,max} = 0,4{cdot}f_{d}{cdot}b{cdot}d{2} = 0,4{cdot}" + FormatFixed(w.fd, 3) +
+                 "{cdot}1000{cdot}" + FormatFixed(d, 0) + "{2}{cdot}10^{-6} = " + FormatFixed(mRdMax, 3) +
+                 " kNm/m");
+    return std::min(mRdSteel, mRdMax);
+}
+
+}  // namespace
+
+void WriteOutOfPlaneBending(TCalcContext& ctx) {
+    const TWorkingValues& w = ctx.W;
+    TReport& r = ctx.Report;
+    r.AddHeading2("3.6 Savijanje zida izvan ravnine od djelovanja vjetra");
+    // The design moment is the wind moment of K2 and K3.
+    const double mEd = WindMoment(WindPartialFactor, ctx.In.wk, w.h);
+    r.AddFormula("M_{Ed} = 1,5{cdot}w_{k}{cdot}h{2}/8 = 1,5{cdot}" + FormatFixed(ctx.In.wk, 2) + "{cdot}" +
+                 FormatFixed(w.h, 2) + "{2}/8 = " + FormatFixed(mEd, 3) + " kNm/m");
+    const double mRd =
+        ctx.In.WallType == wtReinforced ? WriteReinforcedResistance(ctx) : WriteMasonryResistance(ctx);
+    CheckCapacity(r, "Savijanje od vjetra (izvan ravnine)", "M_{Ed}", "M_{Rd}", mEd, mRd, "kNm/m");
+}
+
+}  // namespace velmaro

@@ -1,0 +1,12 @@
+#!/usr/bin/env bash
+# Builds with the address and undefined-behaviour sanitizers into build-sanitize/ and runs
+# the whole test suite there, halting on the first report.
+set -euo pipefail
+root=$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)
+"$root/scripts/install-deps.sh"
+"$root/scripts/build.sh" "$root/build-sanitize" -DVELMARO_SANITIZE=ON -DCMAKE_BUILD_TYPE=Debug
+export QT_QPA_PLATFORM=offscreen
+export ASAN_OPTIONS=halt_on_error=1:abort_on_error=1:detect_leaks=1
+export UBSAN_OPTIONS=halt_on_error=1:print_stacktrace=1
+export LSAN_OPTIONS="suppressions=$root/scripts/lsan.supp:print_suppressions=0"
+ctest --test-dir "$root/build-sanitize" --output-on-failure --parallel "$(nproc)"

@@ -1,0 +1,85 @@
+#include "calc/masonry_properties.h"
+
+#include <gtest/gtest.h>
+
+#include "support/test_support.h"
+
+namespace velmaro {
+namespace {
+
+using test::Calculate;
+using test::ItemsFrom;
+using test::PresetInput;
+
+struct PropertiesCase {
+    const char* Name;
+    TWallType WallType;
+    std::vector<std::pair<std::string, std::string>> Inputs;
+    std::vector<std::string> Formulas;  // the formula lines of section 2, in order
+};
+
+class MasonryPropertiesTest : public testing::TestWithParam<PropertiesCase> {
+  protected:
+    test::TempFigureFolder Folder;
+};
+
+TEST_P(MasonryPropertiesTest, WritesTheDesignValues) {
+    const PropertiesCase& c = GetParam();
+    const TReport report = Calculate(PresetInput(c.WallType, c.Inputs), Folder.Path());
+    std::vector<std::string> formulas;
+    for (const TRepItem& item : ItemsFrom(report, "2. Proračunske karakteristike ziđa", rkHeading1)) {
+        if (item.Kind == rkFormula) formulas.push_back(item.Text1);
+    }
+    EXPECT_EQ(formulas, c.Formulas);
+}
+
+const std::string PresetStrength =
+    "f_{k} = K{cdot}f_{b}^{0,7}{cdot}f_{m}^{0,3} = 0,45{cdot}10,00^{0,7}{cdot}5,00^{0,3} = 3,655 N/mm{2}";
+const std::string PresetModulus = "E = K_{E}{cdot}f_{k} = 1000{cdot}3,655 = 3655 N/mm{2}";
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, MasonryPropertiesTest,
+    testing::Values(
+        PropertiesCase{"PresetUnreinforcedWallHasTheLowerBoundAndNoYieldStrength",
+                       wtUnreinforced,
+                       {},
+                       {PresetStrength, "f_{d} = f_{k}/{gamma}_{M} = 3,655/2,20 = 1,661 N/mm{2}",
+                        "{gamma}_{M,s} = max(2/3{cdot}{gamma}_{M}; 1,5) = max(1,47; 1,50) = 1,50",
+                        "f_{d,s} = f_{k}/{gamma}_{M,s} = 3,655/1,50 = 2,437 N/mm{2}", PresetModulus}},
+        // f_d,s divides by the unrounded two thirds: 3,655 / 1,6667, not / 1,67 (2,189).
+        PropertiesCase{"TwoThirdsOfGammaMGovernsAboveTwoAndAQuarter",
+                       wtUnreinforced,
+                       {{"gM", "2,5"}},
+                       {PresetStrength, "f_{d} = f_{k}/{gamma}_{M} = 3,655/2,50 = 1,462 N/mm{2}",
+                        "{gamma}_{M,s} = max(2/3{cdot}{gamma}_{M}; 1,5) = max(1,67; 1,50) = 1,67",
+                        "f_{d,s} = f_{k}/{gamma}_{M,s} = 3,655/1,67 = 2,193 N/mm{2}", PresetModulus}},
+        PropertiesCase{"GammaMOfTwoAndAQuarterMeetsTheLowerBound",
+                       wtUnreinforced,
+                       {{"gM", "2,25"}},
+                       {PresetStrength, "f_{d} = f_{k}/{gamma}_{M} = 3,655/2,25 = 1,625 N/mm{2}",
+                        "{gamma}_{M,s} = max(2/3{cdot}{gamma}_{M}; 1,5) = max(1,50; 1,50) = 1,50",
+                        "f_{d,s} = f_{k}/{gamma}_{M,s} = 3,655/1,50 = 2,437 N/mm{2}", PresetModulus}},
+        PropertiesCase{"SmallGammaMGivesTheCharacteristicStrength",
+                       wtUnreinforced,
+                       {{"gM", "1"}},
+                       {PresetStrength, "f_{d} = f_{k}/{gamma}_{M} = 3,655/1,00 = 3,655 N/mm{2}",
+                        "{gamma}_{M,s} = max(2/3{cdot}{gamma}_{M}; 1,5) = max(0,67; 1,50) = 1,50",
+                        "f_{d,s} = f_{k}/{gamma}_{M,s} = 3,655/1,50 = 2,437 N/mm{2}", PresetModulus}},
+        PropertiesCase{"ReinforcedWallAddsTheYieldStrength",
+                       wtReinforced,
+                       {},
+                       {PresetStrength, "f_{d} = f_{k}/{gamma}_{M} = 3,655/2,20 = 1,661 N/mm{2}",
+                        "{gamma}_{M,s} = max(2/3{cdot}{gamma}_{M}; 1,5) = max(1,47; 1,50) = 1,50",
+                        "f_{d,s} = f_{k}/{gamma}_{M,s} = 3,655/1,50 = 2,437 N/mm{2}", PresetModulus,
+                        "f_{yd} = f_{yk}/{gamma}_{s} = 500/1,15 = 434,8 N/mm{2}"}},
+        PropertiesCase{"ConfinedWallAddsTheYieldStrength",
+                       wtConfined,
+                       {{"fyk", "-400"}},
+                       {PresetStrength, "f_{d} = f_{k}/{gamma}_{M} = 3,655/2,20 = 1,661 N/mm{2}",
+                        "{gamma}_{M,s} = max(2/3{cdot}{gamma}_{M}; 1,5) = max(1,47; 1,50) = 1,50",
+                        "f_{d,s} = f_{k}/{gamma}_{M,s} = 3,655/1,50 = 2,437 N/mm{2}", PresetModulus,
+                        "f_{yd} = f_{yk}/{gamma}_{s} = -400/1,15 = -347,8 N/mm{2}"}}),
+    [](const testing::TestParamInfo<PropertiesCase>& info) { return info.param.Name; });
+
+}  // namespace
+}  // namespace velmaro

@@ -1,0 +1,150 @@
+#include "calc/out_of_plane_bending.h"
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+
+#include "calc/summary.h"
+#include "support/test_support.h"
+
+namespace velmaro {
+namespace {
+
+using test::Calculate;
+using test::ItemsFrom;
+using test::PresetInput;
+
+const std::string Heading = "3.6 Savijanje zida izvan ravnine od djelovanja vjetra";
+const std::string CheckName = "Savijanje od vjetra (izvan ravnine)";
+const std::string ConfinedNote =
+    "Kod omeđenog ziđa doprinos serklaža nosivosti izvan ravnine zanemaren je (na strani sigurnosti).";
+
+struct BendingCase {
+    const char* Name;
+    TWallType WallType;
+    std::vector<std::pair<std::string, std::string>> Inputs;
+    std::vector<std::string> Lines;  // items of the sub-section before the check, in order
+    std::string Check;               // the check line
+};
+
+class OutOfPlaneBendingTest : public testing::TestWithParam<BendingCase> {
+  protected:
+    test::TempFigureFolder Folder;
+};
+
+TEST_P(OutOfPlaneBendingTest, WritesTheResistanceOfTheWallTypeAndOneCheck) {
+    const BendingCase& c = GetParam();
+    const TReport report = Calculate(PresetInput(c.WallType, c.Inputs), Folder.Path());
+    std::vector<std::string> texts;
+    for (const TRepItem& item : ItemsFrom(report, Heading, rkHeading1))
+        texts.push_back(item.Text1);
+    std::vector<std::string> expected = c.Lines;
+    expected.insert(expected.begin(), Heading);
+    expected.push_back(c.Check);
+    EXPECT_EQ(texts, expected);
+
+    const auto entry = std::find_if(SummaryItems().begin(), SummaryItems().end(),
+                                    [](const TSummaryItem& item) { return item.Name == CheckName; });
+    ASSERT_NE(entry, SummaryItems().end());
+    EXPECT_EQ(entry - SummaryItems().begin(), 10);  // after the ten entries of the vertical-load checks
+}
+
+const std::string PresetMoment =
+    "M_{Ed} = 1,5{cdot}w_{k}{cdot}h{2}/8 = 1,5{cdot}0,80{cdot}2,80{2}/8 = 1,176 kNm/m";
+const std::string MasonryText =
+    "Mjerodavna je kombinacija K3 (minimalna uzdužna sila). Tlačno naprezanje od stalnog opterećenja u "
+    "sredini "
+    "visine zida povećava prividnu čvrstoću na savijanje (HRN EN 1996-1-1, 6.3.1(4)); zid nosi vertikalno, "
+    "ravnina loma paralelna je sljubnicama.";
+const std::vector<std::string> PresetMasonry = {
+    MasonryText,
+    "{sigma}_{d} = (G_{k} + 0,5{cdot}G_{w})/t = (60,00 + 4,90)/(0,250{cdot}10{3}) = 0,260 N/mm{2}",
+    "f_{xd1} = f_{xk1}/{gamma}_{M} = 0,100/2,20 = 0,0455 N/mm{2}",
+    "f_{xd1,app} = f_{xd1} + {sigma}_{d} = 0,0455 + 0,260 = 0,3051 N/mm{2}",
+    "Z = b{cdot}t{2}/6 = 1,0{cdot}0,250{2}/6 = 0,010417 m{3}/m",
+    "M_{Rd} = f_{xd1,app}{cdot}Z = 0,3051{cdot}10{3}{cdot}0,010417 = 3,178 kNm/m"};
+const std::string ReinforcedText =
+    "Armirano ziđe – otpornost presjeka širine b = 1,0 m s armaturom A_{s,v} u sredini debljine zida "
+    "(HRN EN 1996-1-1, 6.6.2):";
+const std::string PresetCap =
+    "M_{Rd,max} = 0,4{cdot}f_{d}{cdot}b{cdot}d{2} = 0,4{cdot}1,661{cdot}1000{cdot}125{2}{cdot}10^{-6} = "
+    "10,384 "
+    "kNm/m";
+
+std::vector<std::string> Join(std::vector<std::string> first, const std::vector<std::string>& second) {
+    first.insert(first.end(), second.begin(), second.end());
+    return first;
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, OutOfPlaneBendingTest,
+    testing::Values(
+        BendingCase{"UnreinforcedWallUsesTheApparentFlexuralStrength",
+                    wtUnreinforced,
+                    {},
+                    Join({PresetMoment}, PresetMasonry),
+                    "Savijanje od vjetra (izvan ravnine):   M_{Ed} = 1,18 kNm/m {le} M_{Rd} = 3,18 kNm/m   "
+                    "({eta} = 0,370)   {arrow} ZADOVOLJAVA"},
+        BendingCase{"ConfinedWallIgnoresItsTieColumns",
+                    wtConfined,
+                    {},
+                    Join(Join({PresetMoment}, PresetMasonry), {ConfinedNote}),
+                    "Savijanje od vjetra (izvan ravnine):   M_{Ed} = 1,18 kNm/m {le} M_{Rd} = 3,18 kNm/m   "
+                    "({eta} = 0,370)   {arrow} ZADOVOLJAVA"},
+        BendingCase{"NoWindGivesNoUtilisation",
+                    wtUnreinforced,
+                    {{"wk", "0"}},
+                    Join({"M_{Ed} = 1,5{cdot}w_{k}{cdot}h{2}/8 = 1,5{cdot}0,00{cdot}2,80{2}/8 = 0,000 kNm/m"},
+                         PresetMasonry),
+                    "Savijanje od vjetra (izvan ravnine):   M_{Ed} = 0,00 kNm/m {le} M_{Rd} = 3,18 kNm/m   "
+                    "({eta} = 0,000)   {arrow} ZADOVOLJAVA"},
+        BendingCase{
+            "ReinforcedWallIsCappedByTheCompressionZone",
+            wtReinforced,
+            {},
+            {PresetMoment, ReinforcedText, "d = t/2 = 125 mm",
+             "z = d{cdot}(1 - 0,5{cdot}A_{s}{cdot}f_{yd}/(b{cdot}d{cdot}f_{d})) = "
+             "125{cdot}(1 - 0,5{cdot}335{cdot}434,8/(1000{cdot}125{cdot}1,661)) = 81,2 mm",
+             "M_{Rd} = A_{s}{cdot}f_{yd}{cdot}z = 335{cdot}434,8{cdot}81,2{cdot}10^{-6} = 11,822 kNm/m",
+             PresetCap},
+            "Savijanje od vjetra (izvan ravnine):   M_{Ed} = 1,18 kNm/m {le} M_{Rd} = 10,38 kNm/m   "
+            "({eta} = 0,113)   {arrow} ZADOVOLJAVA"},
+        BendingCase{
+            "LittleReinforcementGovernsBelowTheCap",
+            wtReinforced,
+            {{"AsV", "100"}},
+            {PresetMoment, ReinforcedText, "d = t/2 = 125 mm",
+             "z = d{cdot}(1 - 0,5{cdot}A_{s}{cdot}f_{yd}/(b{cdot}d{cdot}f_{d})) = "
+             "125{cdot}(1 - 0,5{cdot}100{cdot}434,8/(1000{cdot}125{cdot}1,661)) = 111,9 mm",
+             "M_{Rd} = A_{s}{cdot}f_{yd}{cdot}z = 100{cdot}434,8{cdot}111,9{cdot}10^{-6} = 4,866 kNm/m",
+             PresetCap},
+            "Savijanje od vjetra (izvan ravnine):   M_{Ed} = 1,18 kNm/m {le} M_{Rd} = 4,87 kNm/m   "
+            "({eta} = 0,242)   {arrow} ZADOVOLJAVA"},
+        BendingCase{
+            "LeverArmIsCappedAtNinetyFivePercentOfTheDepth",
+            wtReinforced,
+            {{"t", "0,30"}, {"AsV", "40"}},
+            {PresetMoment, ReinforcedText, "d = t/2 = 150 mm",
+             "z = d{cdot}(1 - 0,5{cdot}A_{s}{cdot}f_{yd}/(b{cdot}d{cdot}f_{d})) = "
+             "150{cdot}(1 - 0,5{cdot}40{cdot}434,8/(1000{cdot}150{cdot}1,661)) = 144,8 mm",
+             "z > 0,95{cdot}d   {arrow}   z = 142,5 mm",
+             "M_{Rd} = A_{s}{cdot}f_{yd}{cdot}z = 40{cdot}434,8{cdot}142,5{cdot}10^{-6} = 2,478 kNm/m",
+             "M_{Rd,max} = 0,4{cdot}f_{d}{cdot}b{cdot}d{2} = 0,4{cdot}1,661{cdot}1000{cdot}150{2}{cdot}"
+             "10^{-6} = 14,953 kNm/m"},
+            "Savijanje od vjetra (izvan ravnine):   M_{Ed} = 1,18 kNm/m {le} M_{Rd} = 2,48 kNm/m   "
+            "({eta} = 0,475)   {arrow} ZADOVOLJAVA"},
+        BendingCase{"NoReinforcementHasNoResistance",
+                    wtReinforced,
+                    {{"AsV", "0"}},
+                    {PresetMoment, ReinforcedText, "d = t/2 = 125 mm",
+                     "z = d{cdot}(1 - 0,5{cdot}A_{s}{cdot}f_{yd}/(b{cdot}d{cdot}f_{d})) = "
+                     "125{cdot}(1 - 0,5{cdot}0{cdot}434,8/(1000{cdot}125{cdot}1,661)) = 125,0 mm",
+                     "z > 0,95{cdot}d   {arrow}   z = 118,8 mm",
+                     "M_{Rd} = A_{s}{cdot}f_{yd}{cdot}z = 0{cdot}434,8{cdot}118,8{cdot}10^{-6} = 0,000 kNm/m",
+                     PresetCap},
+                    "Savijanje od vjetra (izvan ravnine):   M_{Ed} = 1,18 kNm/m > M_{Rd} = 0,00 kNm/m   "
+                    "({eta} = 99,990)   {arrow} NE ZADOVOLJAVA"}),
+    [](const testing::TestParamInfo<BendingCase>& info) { return info.param.Name; });
+
+}  // namespace
+}  // namespace velmaro

@@ -1,0 +1,248 @@
+#include "calc/vertical_load.h"
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <stdexcept>
+
+#include "calc/calculate_wall.h"
+#include "calc/summary.h"
+#include "support/test_support.h"
+
+namespace velmaro {
+namespace {
+
+using test::Calculate;
+using test::ItemsFrom;
+using test::PresetInput;
+
+// Main texts of the items of a sub-section, from its heading to the next one.
+std::vector<std::string> Texts(const TReport& report, const std::string& heading) {
+    std::vector<std::string> texts;
+    for (const TRepItem& item : ItemsFrom(report, heading, rkHeading2))
+        texts.push_back(item.Text1);
+    return texts;
+}
+
+bool Contains(const std::vector<std::string>& texts, const std::string& text) {
+    return std::find(texts.begin(), texts.end(), text) != texts.end();
+}
+
+bool ContainsPrefix(const std::vector<std::string>& texts, const std::string& prefix) {
+    return std::any_of(texts.begin(), texts.end(),
+                       [&](const std::string& t) { return t.starts_with(prefix); });
+}
+
+const std::string K1 = "3.3 Kombinacija K1";
+const std::string K2 = "3.4 Kombinacija K2";
+const std::string K3 = "3.5 Kombinacija K3";
+const std::string ZeroLoad =
+    "Uzdužna sila na vrhu zida jednaka je nuli – provjera nosivosti na tlak nije mjerodavna.";
+const std::string BaseCorrection = "e_{i} < 0,05{cdot}t   {arrow}   e_{i} = 0,0125 m";
+const std::string CreepFree = "h_{ef}/t_{ef} = 8,40 {le} 15   {arrow}   e_{k} = 0";
+
+class VerticalLoadTest : public testing::Test {
+  protected:
+    test::TempFigureFolder Folder;
+};
+
+TEST_F(VerticalLoadTest, PresetWallPassesEveryCheckWellBelowItsResistance) {
+    const TReport report = Calculate(PresetInput(wtUnreinforced), Folder.Path());
+    EXPECT_TRUE(
+        Contains(Texts(report, "3.1 Proračunska visina, vitkost i početni ekscentricitet"),
+                 "Vitkost zida (EC6, 5.5.1.4):   h_{ef}/t_{ef} = 8,40 {le} 27   {arrow} ZADOVOLJAVA"));
+    for (const std::string& combination : {K1, K2, K3}) {
+        const std::vector<std::string> texts = Texts(report, combination);
+        EXPECT_TRUE(Contains(texts, CreepFree)) << combination;
+        // Only the base, where e_i = e_init, is raised to 0,05 · t; at the top e_i = e_0 + e_init.
+        EXPECT_EQ(std::count(texts.begin(), texts.end(), BaseCorrection), 1) << combination;
+        EXPECT_TRUE(ContainsPrefix(texts, "e_{i} = M_{id}/N_{id} + e_{he} + e_{init} = ")) << combination;
+        EXPECT_EQ(texts.at(texts.size() - 5), "e_{i} = 0 + e_{init} = 0,0047 m") << combination;
+    }
+    const std::vector<std::string> k1 = Texts(report, K1);
+    EXPECT_TRUE(
+        Contains(k1, "M_{Ew} = 0,00{cdot}w_{k}{cdot}h{2}/8 = 0,00{cdot}0,80{cdot}2,80{2}/8 = 0,000 kNm/m"));
+    EXPECT_TRUE(
+        Contains(k1, "e_{i} = M_{id}/N_{id} + e_{he} + e_{init} = 2,220/111,00 + 0 + 0,0047 = 0,0247 m"));
+    EXPECT_TRUE(Contains(Texts(report, K2), "N_{Ed,vrh} = 1,35{cdot}60,00 + 1,050{cdot}20,00 = 102,00 kN/m"));
+
+    const std::vector<TSummaryItem>& register_ = SummaryItems();
+    ASSERT_GE(register_.size(), 10u);
+    const char* names[] = {"Vitkost zida (EC6, 5.5.1.4)",
+                           "K1 – vrh zida",
+                           "K1 – sredina zida",
+                           "K1 – dno zida",
+                           "K2 – vrh zida",
+                           "K2 – sredina zida",
+                           "K2 – dno zida",
+                           "K3 – vrh zida",
+                           "K3 – sredina zida",
+                           "K3 – dno zida"};
+    for (std::size_t i = 0; i < 10; ++i) {
+        EXPECT_EQ(register_[i].Name, names[i]);
+        EXPECT_TRUE(register_[i].Passed) << names[i];
+        if (i > 0) {
+            EXPECT_GT(register_[i].Eta, 0) << names[i];
+            EXPECT_LE(register_[i].Eta, 0.35) << names[i];
+        }
+    }
+    EXPECT_EQ(register_[0].Eta, -1);
+}
+
+TEST_F(VerticalLoadTest, NoLoadAtTheTopSkipsEveryCombination) {
+    const TReport report = Calculate(PresetInput(wtUnreinforced, {{"Gk", "0"}, {"Qk", "0"}}), Folder.Path());
+    for (const std::string& combination : {K1, K2, K3}) {
+        const std::vector<std::string> texts = Texts(report, combination);
+        ASSERT_EQ(texts.size(), 5u) << combination;  // heading, three forces, the text
+        EXPECT_EQ(texts.back(), ZeroLoad) << combination;
+    }
+    const std::vector<TSummaryItem>& register_ = SummaryItems();
+    ASSERT_GE(register_.size(), 2u);
+    EXPECT_EQ(register_[0].Name, "Vitkost zida (EC6, 5.5.1.4)");
+    EXPECT_EQ(register_[1].Name, "Savijanje od vjetra (izvan ravnine)");
+}
+
+struct CombinationCase {
+    const char* Name;
+    std::vector<std::pair<std::string, std::string>> Inputs;
+    std::string Heading;               // the sub-section looked at
+    std::vector<std::string> Present;  // items it must hold
+    std::vector<std::string> Absent;   // beginnings of items it must not hold
+};
+
+class CombinationTest : public VerticalLoadTest, public testing::WithParamInterface<CombinationCase> {};
+
+TEST_P(CombinationTest, WritesTheBranchesOfTheInput) {
+    const CombinationCase& c = GetParam();
+    const TReport report = Calculate(PresetInput(wtUnreinforced, c.Inputs), Folder.Path());
+    const std::vector<std::string> texts = Texts(report, c.Heading);
+    for (const std::string& line : c.Present)
+        EXPECT_TRUE(Contains(texts, line)) << line;
+    for (const std::string& prefix : c.Absent)
+        EXPECT_FALSE(ContainsPrefix(texts, prefix)) << prefix;
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, CombinationTest,
+    testing::Values(
+        // h_ef/t_ef = 2,80/0,12 = 23,33: e_m = 1,110/114,18 + 0,0062 = 0,0159; e_k = 0,07·√(0,12·0,0159).
+        CombinationCase{
+            "ThinWallTakesTheCreepEccentricityAndFailsAtMidHeight",
+            {{"t", "0,12"}, {"rhoN", "1,0"}},
+            K1,
+            {"e_{k} = 0,002{cdot}{phi}_{inf}{cdot}(h_{ef}/t_{ef}){cdot}{sqrt}(t{cdot}e_{m}) = "
+             "0,002{cdot}1,50{cdot}23,33{cdot}{sqrt}(0,120{cdot}0,0159) = 0,0031 m",
+             "e_{mk} = e_{m} + e_{k} = 0,0159 + 0,0031 = 0,0190 m",
+             "{lambda} = (h_{ef}/t_{ef}){cdot}{sqrt}(f_{k}/E) = 23,33{cdot}{sqrt}(3,655/3655) = 0,7379",
+             "u = ({lambda} - 0,063)/(0,73 - 1,17{cdot}e_{mk}/t) = (0,7379 - 0,063)/(0,73 - "
+             "1,17{cdot}0,1584) = "
+             "1,2390",
+             "{Phi}_{m} = A_{1}{cdot}exp(-u{2}/2) = 0,683{cdot}exp(-1,2390{2}/2) = 0,317",
+             "K1 – sredina zida:   N_{Ed} = 114,18 kN/m > N_{Rd} = 63,23 kN/m   ({eta} = 1,806)   {arrow} NE "
+             "ZADOVOLJAVA"},
+            {"h_{ef}/t_{ef} = "}},
+        CombinationCase{"SlendernessOfExactlyFifteenHasNoCreepEccentricity",
+                        {{"H", "3,75"}, {"rhoN", "1"}},
+                        K1,
+                        {"h_{ef}/t_{ef} = 15,00 {le} 15   {arrow}   e_{k} = 0"},
+                        {"e_{k} = "}},
+        CombinationCase{
+            "SlendernessOfExactlyTwentySevenPasses",
+            {{"H", "6,75"}, {"rhoN", "1"}},
+            "3.1 Proračunska visina, vitkost i početni ekscentricitet",
+            {"h_{ef}/t_{ef} = 6,750/0,250 = 27,00",
+             "Vitkost zida (EC6, 5.5.1.4):   h_{ef}/t_{ef} = 27,00 {le} 27   {arrow} ZADOVOLJAVA"},
+            {}},
+        CombinationCase{
+            "TooSlenderWallFailsTheRequirementAndIsStillChecked",
+            {{"H", "7"}, {"rhoN", "1"}},
+            "3.1 Proračunska visina, vitkost i početni ekscentricitet",
+            {"Vitkost zida (EC6, 5.5.1.4):   h_{ef}/t_{ef} = 28,00 {le} 27   {arrow} NE ZADOVOLJAVA"},
+            {}},
+        // e_init = 5,625/450 = 0,0125 = 0,05 · 0,25 exactly.
+        CombinationCase{"BaseEccentricityAtTheMinimumStaysUnchanged",
+                        {{"H", "5,625"}, {"rhoN", "1"}},
+                        K3,
+                        {"e_{i} = 0 + e_{init} = 0,0125 m",
+                         "{Phi}_{i} = 1 - 2{cdot}e_{i}/t = 1 - 2{cdot}0,0125/0,250 = 0,900"},
+                        {"e_{i} < 0,05"}},
+        CombinationCase{
+            "LoadBeyondHalfTheThicknessLeavesNoResistance",
+            {{"e0", "0,3"}},
+            K1,
+            {"{Phi}_{i} = 1 - 2{cdot}e_{i}/t = 1 - 2{cdot}0,3047/0,250 = 0,000",
+             "K1 – vrh zida:   N_{Ed} = 111,00 kN/m > N_{Rd} = 0,00 kN/m   ({eta} = 99,990)   {arrow} NE "
+             "ZADOVOLJAVA",
+             "{Phi}_{m} = A_{1}{cdot}exp(-u{2}/2) = -0,170{cdot}exp(-4,4395{2}/2) = 0,000"},
+            {}},
+        CombinationCase{"CentricLoadWithoutWindIsRaisedToTheMinimumEverywhere",
+                        {{"e0", "0"}, {"wk", "0"}},
+                        K2,
+                        {"e_{i} = M_{id}/N_{id} + e_{he} + e_{init} = 0,000/102,00 + 0 + 0,0047 = 0,0047 m",
+                         "e_{mk} = e_{m} + e_{k} = 0,0047 m < 0,05{cdot}t   {arrow}   e_{mk} = 0,0125 m",
+                         "A_{1} = 1 - 2{cdot}e_{mk}/t = 1 - 2{cdot}0,0125/0,250 = 0,900"},
+                        {}},
+        CombinationCase{"NoPermanentLoadSkipsTheMinimumCombinationOnly",
+                        {{"Gk", "0"}},
+                        K3,
+                        {"N_{Ed,vrh} = 1,00{cdot}0,00 + 0,000{cdot}20,00 = 0,00 kN/m", ZeroLoad},
+                        {"M_{Ed,vrh}", "K3 – "}}),
+    [](const testing::TestParamInfo<CombinationCase>& info) { return info.param.Name; });
+
+struct CreepRootCase {
+    const char* Name;
+    std::vector<std::pair<std::string, std::string>> Inputs;
+    const char* SubSection;
+};
+
+class NegativeCreepRootTest : public VerticalLoadTest, public testing::WithParamInterface<CreepRootCase> {};
+
+// A negative e_m of a slender wall has no creep eccentricity: the calculation ends before
+// the e_k line with a message that names the combination, and nothing non-finite is written.
+TEST_P(NegativeCreepRootTest, EndsTheCalculationBeforeTheCreepLine) {
+    const CreepRootCase& c = GetParam();
+    TReport report;
+    try {
+        CalculateWall(PresetInput(wtUnreinforced, c.Inputs), report, Folder.Path());
+        FAIL() << "no error";
+    } catch (const std::runtime_error& e) {
+        EXPECT_EQ(
+            std::string(e.what()),
+            "Proračun je prekinut u poglavlju " + std::string(c.SubSection) +
+                "): ekscentricitet u sredini visine zida e_m je negativan, pa se ekscentricitet od "
+                "puzanja e_k = 0,002·φ∞·(h_ef/t_ef)·√(t·e_m) (HRN EN 1996-1-1, izraz 6.8) ne može "
+                "izračunati. Negativan e_m nastaje od negativnog ekscentriciteta e0, tlaka vjetra wk ili "
+                "zapreminske težine ziđa; provjerite te ulazne podatke.");
+    }
+    ASSERT_GT(report.Count(), 0);
+    EXPECT_TRUE(
+        report.GetItem(report.Count() - 1).Text1.starts_with("e_{m} = M_{md}/N_{md} + e_{hm} + e_{init} = "));
+    for (int i = 0; i < report.Count(); ++i) {
+        const TRepItem item = report.GetItem(i);
+        for (const std::string& text : {item.Text1, item.Text2, item.Text3, item.Text4}) {
+            EXPECT_EQ(text.find("NAN"), std::string::npos) << text;
+            EXPECT_EQ(text.find("INF"), std::string::npos) << text;
+        }
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, NegativeCreepRootTest,
+    testing::Values(CreepRootCase{"NegativeEccentricityAtTheTop",
+                                  {{"t", "0,12"}, {"rhoN", "1"}, {"e0", "-0,05"}},
+                                  "3.3 (kombinacija K1"},
+                    CreepRootCase{"WindPressureAgainstTheEccentricity",
+                                  {{"t", "0,12"}, {"rhoN", "1"}, {"wk", "-5"}},
+                                  "3.4 (kombinacija K2"},
+                    CreepRootCase{"NegativeSelfWeight",
+                                  {{"t", "0,12"}, {"rhoN", "1"}, {"gw", "-14"}, {"Gk", "1"}, {"Qk", "0"}},
+                                  "3.3 (kombinacija K1"}),
+    [](const testing::TestParamInfo<CreepRootCase>& info) { return info.param.Name; });
+
+TEST_F(VerticalLoadTest, NegativeEccentricityOfAStockyWallNeedsNoCreepRoot) {
+    const TReport report = Calculate(PresetInput(wtUnreinforced, {{"e0", "-0,05"}}), Folder.Path());
+    EXPECT_TRUE(Contains(Texts(report, K1), CreepFree));
+}
+
+}  // namespace
+}  // namespace velmaro
