@@ -40,6 +40,11 @@ TPosition EndOfCell(const TCell& cell) {
     return {cell.Paragraphs.back(), cell.Paragraphs.back()->Content.size()};
 }
 
+// The offset clamped to the paragraph's current length.
+std::size_t ClampedOffset(const TPosition& at) {
+    return std::min(at.Offset, at.Paragraph->Content.size());
+}
+
 TPosition StartOfBlock(const TBlock& block) {
     if (const auto* paragraph = std::get_if<TParagraphRef>(&block)) return {*paragraph, 0};
     return StartOfCell(std::get<TTableRef>(block)->Rows.front().front());
@@ -61,10 +66,6 @@ const TStyleInfo* FindStyle(std::u16string_view name) {
     const auto it = std::find_if(Styles.begin(), Styles.end(),
                                  [&](const auto& s) { return SameNameIgnoringCase(name, s.Name); });
     return it == Styles.end() ? nullptr : &*it;
-}
-
-std::size_t ClampedOffset(const TPosition& at) {
-    return std::min(at.Offset, at.Paragraph->Content.size());
 }
 
 TDocxDocument::TDocxDocument() : FBody{NewParagraph({}, {})} {}
@@ -187,10 +188,6 @@ TRunFormat TDocxDocument::FormatAt(const TPosition& at) const {
     if (offset > 0) return FormatOf(content[offset - 1]);
     if (!content.empty()) return FormatOf(content.front());
     return at.Paragraph->Mark;
-}
-
-bool TDocxDocument::InTable(const TParagraph& paragraph) const {
-    return Locate(paragraph).Cell != nullptr;
 }
 
 TDocxDocument::TPlace TDocxDocument::Locate(const TParagraph& paragraph) const {

@@ -170,7 +170,6 @@ class TDocxDocument {
     // The formatting that typing at `at` takes: that of the text before it, else of the
     // text after it, else of the paragraph mark.
     TRunFormat FormatAt(const TPosition& at) const;
-    bool InTable(const TParagraph& paragraph) const;
 
   private:
     std::vector<TBlock> FBody;  // always ends with a paragraph
@@ -185,8 +184,5 @@ class TDocxDocument {
     TPlace Locate(const TParagraph& paragraph) const;
     std::size_t BodyIndex(const TTable& table) const;
 };
-
-// The offset clamped to the paragraph's current length.
-std::size_t ClampedOffset(const TPosition& at);
 
 }  // namespace velmaro::docx

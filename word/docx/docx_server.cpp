@@ -37,11 +37,16 @@ constexpr std::int32_t wdPageBreak = 7;
     throw std::runtime_error("Traženi član zbirke ne postoji.");
 }
 
-// The argument `index` of a call that takes `least` to `most` arguments.
-const Variant& Argument(std::span<const Variant> args, std::size_t index, std::string_view member,
-                        std::size_t least, std::size_t most) {
+// Raises an error unless a call has `least` to `most` arguments.
+void CheckCount(std::span<const Variant> args, std::string_view member, std::size_t least, std::size_t most) {
     if (args.size() < least || args.size() > most)
         throw std::runtime_error("Pogrešan broj argumenata za " + std::string(member) + ".");
+}
+
+// The argument `index` of a call that takes `least` (above `index`) to `most` arguments.
+const Variant& Argument(std::span<const Variant> args, std::size_t index, std::string_view member,
+                        std::size_t least, std::size_t most) {
+    CheckCount(args, member, least, most);
     return args[index];
 }
 
@@ -89,7 +94,7 @@ class TFontObject : public TServerObject {
   protected:
     Variant Member(TInvokeKind kind, std::string_view member, std::span<const Variant> args) override {
         if (kind == TInvokeKind::Call && member == "Reset") {
-            Argument(args, 0, member, 0, 0);
+            CheckCount(args, member, 0, 0);
             Edit([](TRunFormat& f) { f = TRunFormat{}; });
             return {};
         }
@@ -167,8 +172,6 @@ struct TApplicationState {
     std::shared_ptr<TDocxDocument> Active;
     TPosition Selection;
     TRunFormat Typing;  // the formatting that typed text takes
-    bool Visible = false;
-    bool ScreenUpdating = true;
 
     TDocxDocument& Document() const {
         if (!Active) throw std::runtime_error("Naredba nije dostupna jer nijedan dokument nije otvoren.");
@@ -213,13 +216,13 @@ class TRangeObject : public TServerObject {
         }
         if (Is(kind, member, TInvokeKind::Call, "Collapse")) {
             const std::int32_t direction =
-                args.empty() ? wdCollapseStart : Argument(args, 0, member, 0, 1).ToInteger();
+                args.empty() ? wdCollapseStart : Argument(args, 0, member, 1, 1).ToInteger();
             if (direction != wdCollapseStart && direction != wdCollapseEnd) RaiseBadValue(member);
             Range = TRange::Point(Document->Collapse(Range, direction == wdCollapseStart));
             return {};
         }
         if (Is(kind, member, TInvokeKind::Call, "Select")) {
-            Argument(args, 0, member, 0, 0);
+            CheckCount(args, member, 0, 0);
             if (!Range.At) throw std::runtime_error("Označiti se može samo točka umetanja.");
             State->MoveSelection(Document, *Range.At);
             return {};
@@ -377,7 +380,7 @@ class TSelectionObject : public TServerObject {
             s.Selection =
                 document.InsertText(s.Selection, Argument(args, 0, member, 1, 1).ToText(), s.Typing);
         } else if (Is(kind, member, TInvokeKind::Call, "TypeParagraph")) {
-            Argument(args, 0, member, 0, 0);
+            CheckCount(args, member, 0, 0);
             s.Selection = document.SplitParagraph(s.Selection, s.Typing);
         } else if (Is(kind, member, TInvokeKind::Call, "InsertBreak")) {
             if (Argument(args, 0, member, 1, 1).ToInteger() != wdPageBreak) RaiseBadValue(member);
@@ -582,7 +585,7 @@ class TDocumentsObject : public TServerObject {
     // Add: a new empty document, which becomes the active one.
     Variant Member(TInvokeKind kind, std::string_view member, std::span<const Variant> args) override {
         if (!Is(kind, member, TInvokeKind::Call, "Add")) RaiseUnknownMember(member);
-        Argument(args, 0, member, 0, 0);
+        CheckCount(args, member, 0, 0);
         auto document = std::make_shared<TDocxDocument>();
         State->Server->Documents.push_back(document);
         State->MoveSelection(document, document->Start());
@@ -599,10 +602,9 @@ class TApplicationObject : public TServerObject {
 
   protected:
     Variant Member(TInvokeKind kind, std::string_view member, std::span<const Variant> args) override {
-        if (Is(kind, member, TInvokeKind::Set, "Visible")) {
-            State->Visible = args[0].ToBoolean();
-        } else if (Is(kind, member, TInvokeKind::Set, "ScreenUpdating")) {
-            State->ScreenUpdating = args[0].ToBoolean();
+        if (Is(kind, member, TInvokeKind::Set, "Visible") ||
+            Is(kind, member, TInvokeKind::Set, "ScreenUpdating")) {
+            args[0].ToBoolean();  // the server has no window to show or redraw
         } else if (Is(kind, member, TInvokeKind::Get, "Documents")) {
             return New<TDocumentsObject>(State);
         } else if (Is(kind, member, TInvokeKind::Get, "Selection")) {
