@@ -37,6 +37,7 @@ constexpr std::int32_t FailedColor = 192;         // red 192
 constexpr std::int32_t HeaderShading = 14277081;  // D9D9D9 grey
 constexpr int TableColumns = 4;
 
+// The walk over the report's items, typing into the document at the selection.
 struct TExport {
     const TReport& Report;
     const Variant& Document;
