@@ -2,6 +2,7 @@
 
 #include <cstdio>
 
+#include "calc/arithmetic_check.h"
 #include "report/format_fixed.h"
 
 namespace velmaro {
@@ -23,6 +24,18 @@ std::string TCalcContext::FigureFileName(std::string_view word) {
 
 void TCalcContext::AddFigureItem(std::string_view path, std::string_view caption) {
     Report.AddFigure(path, "Slika " + std::to_string(FFigureCount) + ": " + std::string(caption));
+}
+
+void TCalcContext::WriteFigure(std::string_view section, std::string_view word, std::string_view caption,
+                               const std::function<void(const std::string& path)>& draw) {
+    CheckArithmetic(section);
+    const std::string path = FigureFileName(word);
+    draw(path);
+    // The figure guards its own conversions to pixels; what its drawing leaves in the
+    // floating-point flags (a scale of 540 / L overflowing where the smaller one is taken)
+    // is no fault of the calculation's.
+    StartArithmeticCheck();
+    AddFigureItem(path, caption);
 }
 
 }  // namespace velmaro

@@ -2,6 +2,7 @@
 // folder and figure count, and the helpers that write parameter rows and figures.
 #pragma once
 
+#include <functional>
 #include <string>
 #include <string_view>
 
@@ -28,6 +29,13 @@ class TCalcContext {
 
     // The figure item of the last named file: "Slika N: " + caption.
     void AddFigureItem(std::string_view path, std::string_view caption);
+
+    // One figure in its three steps: the next file named after `word` (FigureFileName),
+    // drawn and saved there by `draw`, and its item captioned `caption` (AddFigureItem).
+    // The floating-point check of `section` comes first, so no NaN or infinity reaches a
+    // figure.
+    void WriteFigure(std::string_view section, std::string_view word, std::string_view caption,
+                     const std::function<void(const std::string& path)>& draw);
 
     int FigureCount() const { return FFigureCount; }
 

@@ -6,6 +6,7 @@
 #include <cerrno>
 #include <cstdlib>
 #include <cstring>
+#include <filesystem>
 #include <stdexcept>
 
 namespace velmaro {
@@ -43,18 +44,20 @@ void CreateDirectories(const std::string& path) {
     if (mkdir(path.c_str(), 0700) != 0 && errno != EEXIST) RaiseFolderError(path + "/", std::strerror(errno));
 }
 
-// Makes sure `folder` is a directory of the user's own, creating it (and its missing
-// parents) with mode 0700; refuses a symbolic link, a file or another user's folder.
-void PrepareFolder(const std::string& folder) {
+// Makes sure `folder` is a directory, creating it (and its missing parents) with mode 0700.
+// A private folder must moreover be the user's own and no symbolic link; refuses anything
+// else in its place.
+void PrepareFolder(const std::string& folder, bool isPrivate) {
     const std::string path = WithoutDelimiter(folder);
+    int (*const status)(const char*, struct stat*) = isPrivate ? lstat : stat;
     struct stat info {};
-    if (lstat(path.c_str(), &info) != 0) {
+    if (status(path.c_str(), &info) != 0) {
         CreateDirectories(path);
-        if (lstat(path.c_str(), &info) != 0) RaiseFolderError(folder, std::strerror(errno));
+        if (status(path.c_str(), &info) != 0) RaiseFolderError(folder, std::strerror(errno));
     }
     if (S_ISLNK(info.st_mode)) RaiseFolderError(folder, "na tom mjestu je simbolička poveznica.");
     if (!S_ISDIR(info.st_mode)) RaiseFolderError(folder, "na tom mjestu je datoteka, a ne mapa.");
-    if (info.st_uid != getuid()) RaiseFolderError(folder, "mapa pripada drugom korisniku.");
+    if (isPrivate && info.st_uid != getuid()) RaiseFolderError(folder, "mapa pripada drugom korisniku.");
 }
 
 }  // namespace
@@ -69,8 +72,14 @@ std::string FigureFolder() {
     const std::string folder = IsOwnDirectory(runtime)
                                    ? WithDelimiter(runtime) + "Velmaro/"
                                    : TempFolder() + "Velmaro-" + std::to_string(getuid()) + "/";
-    PrepareFolder(folder);
+    PrepareFolder(folder, true);
     return folder;
+}
+
+std::string ChosenFigureFolder(const std::string& folder) {
+    const std::string absolute = WithDelimiter(std::filesystem::absolute(folder).string());
+    PrepareFolder(absolute, false);
+    return absolute;
 }
 
 }  // namespace velmaro

@@ -13,4 +13,10 @@ std::string TempFolder();
 // Raises an error with a Croatian message otherwise.
 std::string FigureFolder();
 
+// A folder the user chose for the figures, as an absolute path ending in '/'. It is created
+// with its missing parents (mode 0700) when missing and must be a directory; being the
+// user's own choice, it may be reached through a symbolic link. Raises an error with a
+// Croatian message otherwise.
+std::string ChosenFigureFolder(const std::string& folder);
+
 }  // namespace velmaro

@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "draw/wall_figures.h"
 #include "input/wall_input.h"
 
 namespace velmaro {
@@ -21,6 +22,8 @@ void WriteGeometry(TCalcContext& ctx) {
     ctx.AddParamRow("Svijetla visina zida", "h", 2, in.H, "m");
     ctx.AddParamRow("Debljina zida", "t", 3, in.t, "m");
     ctx.AddParamRow("Faktor redukcije visine (rubni uvjeti)", "{rho}_{n}", 2, in.rhoN, NoUnit);
+    ctx.WriteFigure("1", "pogled", "Pogled na zid s vertikalnim i potresnim djelovanjem",
+                    [&](const std::string& path) { DrawWallView(path, in); });
 }
 
 void WriteMaterial(TCalcContext& ctx) {

@@ -9,6 +9,7 @@
 
 #include "calc/calc_context.h"
 #include "calc/summary.h"
+#include "draw/wall_figures.h"
 #include "report/format_fixed.h"
 
 namespace velmaro {
@@ -153,6 +154,9 @@ void WriteHead(TCalcContext& ctx) {
         "okomito na ravninu zida; zid se za to djelovanje promatra kao ploča koja nosi vertikalno i "
         "slobodno je oslonjena na vrhu i dnu. Nosivost na tlak provjerava se na vrhu, u sredini i na dnu "
         "zida (HRN EN 1996-1-1, 6.1.2).");
+    ctx.WriteFigure("3", "presjek",
+                    "Vertikalni presjek zida – vertikalno opterećenje, vjetar i moment savijanja",
+                    [&](const std::string& path) { DrawWallSection(path, ctx.In); });
 }
 
 void WriteEffectiveHeightAndEccentricity(TCalcContext& ctx) {

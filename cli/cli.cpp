@@ -18,7 +18,7 @@ namespace {
 
 constexpr std::string_view Usage =
     "Upotreba: velmaro-cli [--type nearmirano|armirano|omedeno] [KLJUČ=VRIJEDNOST ...]\n"
-    "                      [--docx DATOTEKA]\n"
+    "                      [--figures MAPA] [--docx DATOTEKA]\n"
     "\n"
     "Proračunava zid s unaprijed zadanim vrijednostima ulaznog lista, izmijenjenima\n"
     "argumentima, i ispisuje izvještaj proračuna.\n"
@@ -27,6 +27,9 @@ constexpr std::string_view Usage =
     "                   (nearmirano 1,5; armirano 2,5; omedeno 2,0); kasniji q=... ima prednost\n"
     "  KLJUČ=VRIJEDNOST tekst parametra ulaznog lista (npr. L=5,00 ili fb=12);\n"
     "                   soil=A ... soil=E bira kategoriju tla\n"
+    "  --figures MAPA   slike se spremaju u MAPU (stvara se ako ne postoji) umjesto u\n"
+    "                   mapu za slike programa; kamo su spremljene, ispisuje se na\n"
+    "                   standardni izlaz za pogreške\n"
     "  --docx DATOTEKA  izvještaj se sprema i kao Word dokument (.docx) u DATOTEKU\n"
     "  --help           ovaj opis\n"
     "\n"
@@ -70,28 +73,37 @@ void ApplyKeyValue(MapSheet& sheet, std::string_view argument) {
     }
 }
 
-struct TCliOptions {
-    MapSheet Sheet;        // the preset sheet with the arguments applied in order
-    std::string DocxPath;  // where the Word document goes; none when empty
+// What the command line asks for: the preset sheet with the arguments applied in order,
+// the folder the figures go to (empty: the program's figure folder) and the file the Word
+// document goes to (empty: none).
+struct TCliArguments {
+    MapSheet Sheet;
+    std::string Figures;
+    std::string Docx;
 };
 
-TCliOptions OptionsFromArguments(const std::vector<std::string>& args) {
-    TCliOptions options;
+TCliArguments ParseArguments(const std::vector<std::string>& args) {
+    TCliArguments parsed;
+    MapSheet& sheet = parsed.Sheet;
     for (std::size_t i = 0; i < args.size(); ++i) {
-        if (args[i] == "--type") {
-            if (i + 1 == args.size()) throw std::runtime_error("Argumentu --type nedostaje tip ziđa.");
-            const int wallType = WallTypeIndex(args[++i]);
-            options.Sheet.SetWallType(wallType);
-            PresetBehaviourFactor(options.Sheet, static_cast<TWallType>(wallType));
+        if (args[i] == "--figures") {
+            if (i + 1 == args.size() || args[i + 1].empty())
+                throw std::runtime_error("Argumentu --figures nedostaje mapa.");
+            parsed.Figures = args[++i];
         } else if (args[i] == "--docx") {
             if (i + 1 == args.size() || args[i + 1].empty())
                 throw std::runtime_error("Argumentu --docx nedostaje ime datoteke.");
-            options.DocxPath = args[++i];
+            parsed.Docx = args[++i];
+        } else if (args[i] == "--type") {
+            if (i + 1 == args.size()) throw std::runtime_error("Argumentu --type nedostaje tip ziđa.");
+            const int wallType = WallTypeIndex(args[++i]);
+            sheet.SetWallType(wallType);
+            PresetBehaviourFactor(sheet, static_cast<TWallType>(wallType));
         } else {
-            ApplyKeyValue(options.Sheet, args[i]);
+            ApplyKeyValue(sheet, args[i]);
         }
     }
-    return options;
+    return parsed;
 }
 
 bool AllChecksPassed() {
@@ -113,18 +125,22 @@ int RunCli(const std::vector<std::string>& args, std::ostream& out, std::ostream
         return csAllPassed;
     }
     TInputData input;
+    std::string figures;
     std::string docxPath;
     try {
-        TCliOptions options = OptionsFromArguments(args);
-        input = ReadInput(options.Sheet);
-        docxPath = options.DocxPath;
+        TCliArguments parsed = ParseArguments(args);
+        input = ReadInput(parsed.Sheet);
+        figures = parsed.Figures;
+        docxPath = parsed.Docx;
     } catch (const std::exception& e) {
         err << e.what() << '\n';
         return csInputError;
     }
     try {
+        const std::string folder = figures.empty() ? FigureFolder() : ChosenFigureFolder(figures);
+        err << "Mapa za slike: " << folder << '\n';
         TReport report;
-        CalculateWall(input, report, FigureFolder());
+        CalculateWall(input, report, folder);
         out << UnixLines(ReportToText(report));
         if (!docxPath.empty()) docx::ExportToDocxFile(report, docxPath);
         return AllChecksPassed() ? csAllPassed : csCheckFailed;

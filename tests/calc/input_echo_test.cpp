@@ -1,5 +1,9 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <filesystem>
+#include <stdexcept>
+
 #include "calc/calculate_wall.h"
 #include "calc/summary.h"
 #include "support/test_support.h"
@@ -35,6 +39,43 @@ TEST_F(InputEchoTest, HeadOfTheReport) {
     EXPECT_TRUE(report.GetItem(3).Text1.ends_with("naprezanja u N/mm{2}."));
     EXPECT_EQ(report.GetItem(4).Kind, rkHeading1);
     EXPECT_EQ(report.GetItem(4).Text1, "1. Ulazni podaci");
+}
+
+// The head (4 items) and section 1 (heading, 4 sub-section headings, 4 table headers,
+// 30 rows and figure 1 after the last row of 1.1) of an unreinforced wall.
+TEST_F(InputEchoTest, HeadAndSectionOneHold44ItemsWithFigureOneAfterTheGeometry) {
+    const TReport report = Calculate(PresetInput(wtUnreinforced), Folder.Path());
+    const std::vector<TRepItem> section = ItemsFrom(report, "1. Ulazni podaci", rkHeading1);
+    EXPECT_EQ(4 + section.size(), 44u);
+    const auto figure = std::find_if(section.begin(), section.end(),
+                                     [](const TRepItem& item) { return item.Kind == rkFigure; });
+    ASSERT_NE(figure, section.end());
+    EXPECT_EQ(figure->Text1, Folder.Path() + "slika_01_pogled.jpg");
+    EXPECT_EQ(figure->Text2, "Slika 1: Pogled na zid s vertikalnim i potresnim djelovanjem");
+    EXPECT_EQ((figure - 1)->Kind, rkTableRow);
+    EXPECT_EQ((figure - 1)->Text1, "Faktor redukcije visine (rubni uvjeti)");
+    EXPECT_EQ((figure + 1)->Kind, rkHeading2);
+    EXPECT_EQ((figure + 1)->Text1, "1.2 Materijal");
+    EXPECT_TRUE(std::filesystem::exists(figure->Text1));
+    EXPECT_EQ(std::count_if(section.begin(), section.end(),
+                            [](const TRepItem& item) { return item.Kind == rkFigure; }),
+              1);
+}
+
+// Every calculation numbers its figures from 1 again.
+TEST_F(InputEchoTest, FiguresAreNumberedAfreshInEveryCalculation) {
+    for (int run = 0; run < 2; ++run) {
+        const TReport report = Calculate(PresetInput(wtConfined), Folder.Path());
+        const std::vector<TRepItem> section = ItemsFrom(report, "1. Ulazni podaci", rkHeading1);
+        const auto figure = std::find_if(section.begin(), section.end(),
+                                         [](const TRepItem& item) { return item.Kind == rkFigure; });
+        ASSERT_NE(figure, section.end());
+        EXPECT_EQ(figure->Text1, Folder.Path() + "slika_01_pogled.jpg");
+    }
+}
+
+TEST_F(InputEchoTest, FigureThatCannotBeSavedEndsTheCalculation) {
+    EXPECT_THROW(Calculate(PresetInput(wtUnreinforced), Folder.Path() + "missing/"), std::runtime_error);
 }
 
 TEST_F(InputEchoTest, TitleNamesTheWallTypeAndTextsAreKeptAsTyped) {

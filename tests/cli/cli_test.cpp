@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <cstdlib>
+#include <filesystem>
 #include <fstream>
 #include <sstream>
 
@@ -57,12 +58,15 @@ INSTANTIATE_TEST_SUITE_P(
                                    "Nepoznat tip ziđa: \"zidano\" (nearmirano, armirano ili omedeno)."},
                     InputErrorCase{{"--type"}, "Argumentu --type nedostaje tip ziđa."},
                     InputErrorCase{{"--docx"}, "Argumentu --docx nedostaje ime datoteke."},
+                    InputErrorCase{{"--figures"}, "Argumentu --figures nedostaje mapa."},
+                    InputErrorCase{{"--figures", ""}, "Argumentu --figures nedostaje mapa."},
                     InputErrorCase{{"--type", "armirano", "aEnd=2,5"},
                                    "Udaljenost armature od ruba a je prevelika u odnosu na duljinu zida."}));
 
 TEST_F(CliTest, PrintsTheReportOfThePresetWall) {
     const CliResult r = Run({});
-    EXPECT_EQ(r.Err, "");
+    EXPECT_EQ(r.Err, "Mapa za slike: " + Folder.Path() + "Velmaro/\n");
+    EXPECT_TRUE(std::filesystem::exists(Folder.Path() + "Velmaro/slika_01_pogled.jpg"));
     EXPECT_TRUE(r.Out.starts_with(std::string(90, '=') + "\n  VELMARO – Nearmirano ziđe\n")) << r.Out;
     EXPECT_EQ(r.Out.find('\r'), std::string::npos);
 }
@@ -81,7 +85,7 @@ TEST_F(CliTest, AppliesArgumentsInOrder) {
 TEST_F(CliTest, DocxWritesTheWordDocumentBesideTheReportText) {
     const std::string path = Folder.Path() + "izvjestaj.docx";
     const CliResult r = Run({"--docx", path});
-    EXPECT_EQ(r.Err, "");
+    EXPECT_EQ(r.Err, "Mapa za slike: " + Folder.Path() + "Velmaro/\n");
     EXPECT_TRUE(r.Out.starts_with(std::string(90, '='))) << r.Out;
     std::ifstream file(path, std::ios::binary);
     std::string signature(4, '\0');
@@ -92,8 +96,8 @@ TEST_F(CliTest, DocxWritesTheWordDocumentBesideTheReportText) {
 TEST_F(CliTest, ADocxThatCannotBeSavedIsAnOtherError) {
     const CliResult r = Run({"--docx", Folder.Path() + "nema/izvjestaj.docx"});
     EXPECT_EQ(r.Status, csOtherError);
-    EXPECT_TRUE(
-        r.Err.starts_with("Dokument se ne može spremiti u " + Folder.Path() + "nema/izvjestaj.docx: "))
+    EXPECT_NE(r.Err.find("\nDokument se ne može spremiti u " + Folder.Path() + "nema/izvjestaj.docx: "),
+              std::string::npos)
         << r.Err;
 }
 
@@ -101,6 +105,26 @@ TEST_F(CliTest, HelpDescribesTheArguments) {
     const CliResult r = Run({"--help"});
     EXPECT_EQ(r.Status, 0);
     EXPECT_NE(r.Out.find("--type"), std::string::npos);
+    EXPECT_NE(r.Out.find("--figures MAPA"), std::string::npos);
+}
+
+TEST_F(CliTest, FiguresGoIntoTheChosenFolderCreatedIfMissing) {
+    const std::string chosen = Folder.Path() + "izvjestaj/slike";
+    const CliResult r = Run({"--figures", chosen, "L=6"});
+    EXPECT_EQ(r.Status, csAllPassed);
+    EXPECT_EQ(r.Err, "Mapa za slike: " + chosen + "/\n");
+    EXPECT_TRUE(std::filesystem::exists(chosen + "/slika_01_pogled.jpg"));
+    EXPECT_FALSE(std::filesystem::exists(Folder.Path() + "Velmaro"));
+}
+
+TEST_F(CliTest, ChosenFolderThatIsAFileIsAnError) {
+    const std::string file = Folder.Path() + "datoteka";
+    std::ofstream(file) << "x";
+    const CliResult r = Run({"--figures", file});
+    EXPECT_EQ(r.Status, csOtherError);
+    EXPECT_EQ(r.Err,
+              "Mapa za slike " + file + "/ ne može se koristiti: na tom mjestu je datoteka, a ne mapa.\n");
+    EXPECT_EQ(r.Out, "");
 }
 
 }  // namespace

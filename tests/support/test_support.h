@@ -1,6 +1,8 @@
 // Shared fixtures of the calculation tests: preset walls run into a temporary folder.
 #pragma once
 
+#include <gtest/gtest.h>
+
 #include <filesystem>
 #include <string>
 #include <utility>
@@ -35,5 +37,11 @@ TReport Calculate(const TInputData& input, const std::string& folder);
 // The items of `report` from the first item whose Text1 is `from` up to (not including)
 // the next item of kind `until` (or the end).
 std::vector<TRepItem> ItemsFrom(const TReport& report, const std::string& from, TRepKind until);
+
+// Names the cases of a parameterised test by their Name.
+template <class TCase>
+std::string CaseName(const testing::TestParamInfo<TCase>& param) {
+    return param.param.Name;
+}
 
 }  // namespace velmaro::test

@@ -1,0 +1,141 @@
+#include "draw/base_figures.h"
+
+#include <algorithm>
+
+#include "draw/canvas.h"
+#include "draw/figure_jpeg.h"
+#include "draw/markup_text.h"
+#include "draw/pixel.h"
+#include "draw/primitives.h"
+#include "report/format_fixed.h"
+
+namespace velmaro {
+namespace {
+
+constexpr TColor StressFill = Rgb(255, 205, 205);
+constexpr TColor TieColumnFill = Rgb(205, 205, 205);
+constexpr TColor TensionColor = Rgb(150, 0, 0);
+
+// The wall band from x = 140 to XR and y = 110 to the base line at y = 250.
+struct TBaseSection {
+    double k;  // [px/m]
+    int XR;
+    int Xc;
+    TRect Wall() const { return {140, 110, XR, 250}; }
+};
+
+TBaseSection BaseSection(double L) {
+    const double k = 540 / L;
+    const int xR = RoundPixel(L * k) + 140;
+    return {k, xR, (140 + xR) / 2};
+}
+
+// N_Ed from above onto the centre and V_Ed from the left at the top.
+void PaintBaseForces(TCanvas& canvas, const TBaseSection& b) {
+    DrawArrow(canvas, b.Xc, 60, b.Xc, 107, clBlue);
+    DrawMarkupText(canvas, b.Xc + 8, 58, "N_{Ed}");
+    DrawArrow(canvas, 30, 122, 137, 122, clRed);
+    DrawMarkupText(canvas, 32, 100, "V_{Ed}");
+}
+
+// Depth [px] of the stress diagram at the start of the compressed length, the peak stress
+// at the compressed end being drawn 100 pixels deep: 0 for a partly compressed base (a
+// triangle); for a wholly compressed one σ_min/σ_max = (1 − 6e/L)/(1 + 6e/L) while e < L/6.
+int LeastStressDepth(double L, double lc, double e) {
+    if (lc < L - 1e-6 || !(L / 6 > e)) return 0;
+    return RoundPixel(100 * (1 - 6 * e / L) / (1 + 6 * e / L));
+}
+
+}  // namespace
+
+void PaintBaseStresses(TCanvas& canvas, double L, double lc, double sigmaMax, double e) {
+    DrawFigureTitle(canvas, "Naprezanja u dnu zida od N_{Ed} i M_{Ed} (L = " + FormatFixed(L, 2) + " m)");
+    const TBaseSection b = BaseSection(L);
+    FillMasonry(canvas, b.Wall(), 10);
+    DrawFrame(canvas, b.Wall());
+    PaintBaseForces(canvas, b);
+
+    // The compressed part lies at the right end.
+    lc = std::max(std::min(lc, L), 0.0);
+    const int xs = b.XR - RoundPixel(lc * b.k);
+    const int dmin = LeastStressDepth(L, lc, e);
+    const QPoint diagram[] = {{xs, 250}, {b.XR, 250}, {b.XR, 350}, {xs, 250 + dmin}};
+    canvas.Brush = {bsSolid, StressFill};
+    canvas.Pen = {clRed, 2, psSolid};
+    canvas.Polygon(diagram);
+
+    // Arrows shorter than 15 pixels are left out.
+    if (b.XR > xs) {
+        for (int i = 1; i <= 8; ++i) {
+            const int dx = RoundPixel((b.XR - xs) * i / 9.0);
+            const int x = xs + dx;
+            const int depth = RoundPixel(static_cast<double>(100 - dmin) * dx / (b.XR - xs)) + dmin;
+            if (depth > 14) DrawArrow(canvas, x, 248 + depth, x, 253, clRed);
+        }
+    }
+    canvas.Font.Color = clRed;
+    DrawMarkupText(canvas, std::max(140, b.XR - 230), 356,
+                   "{sigma}_{max} = " + FormatFixed(sigmaMax, 3) + " N/mm{2}");
+    canvas.Font.Color = clBlack;
+    DimensionLineH(canvas, xs, b.XR, 405, "l_{c} = " + FormatFixed(lc, 2) + " m");
+
+    const int xe = b.Xc + RoundPixel(std::min(L / 2, e) * b.k);
+    canvas.Pen = {clBlack, 1, psDot};
+    canvas.Line(b.Xc, 250, b.Xc, 460);
+    canvas.Line(xe, 250, xe, 460);
+    canvas.Pen.Style = psSolid;
+    if (xe > b.Xc + 2) DimensionLineH(canvas, b.Xc, xe, 455, "e = " + FormatFixed(e, 3) + " m");
+}
+
+void DrawBaseStresses(const std::string& path, double L, double lc, double sigmaMax, double e) {
+    DrawFigureFile(path, [&](TCanvas& canvas) { PaintBaseStresses(canvas, L, lc, sigmaMax, e); });
+}
+
+void PaintEquilibrium(TCanvas& canvas, bool confined, double L, double x, double a, double bc) {
+    DrawFigureTitle(canvas, confined ? "Ravnoteža sila u dnu zida – omeđeno ziđe"
+                                     : "Ravnoteža sila u dnu zida – armirano ziđe");
+    const TBaseSection b = BaseSection(L);
+    FillMasonry(canvas, b.Wall(), 10);
+    if (confined) {
+        // The bound applied before rounding gives the same whole number and keeps a far-out
+        // width in range.
+        const int bp = RoundPixel(std::max(bc * b.k, 8.0));
+        canvas.Brush = {bsSolid, TieColumnFill};
+        canvas.Pen = {clBlack, 1, psSolid};
+        canvas.Rectangle(140, 110, 140 + bp, 250);
+        canvas.Rectangle(b.XR - bp, 110, b.XR, 250);
+    }
+    DrawFrame(canvas, b.Wall());
+
+    // Tension reinforcement on the left, compression reinforcement on the right.
+    const int ap = RoundPixel(a * b.k);
+    const int xs = 140 + ap;
+    canvas.Pen = {clRed, 3, psSolid};
+    canvas.Line(xs, 112, xs, 250);
+    canvas.Line(b.XR - ap, 112, b.XR - ap, 250);
+    PaintBaseForces(canvas, b);
+
+    // The stress block of depth 0,8·x at the compressed (right) end.
+    x = std::min(x, L);
+    const int xp = b.XR - RoundPixel(0.8 * x * b.k);
+    canvas.Brush = {bsSolid, StressFill};
+    canvas.Pen = {clRed, 2, psSolid};
+    canvas.Rectangle(xp, 250, b.XR, 320);
+    for (int xa = xp + 6; xa < b.XR - 6; xa += std::max(14, (b.XR - xp) / 7))
+        DrawArrow(canvas, xa, 316, xa, 253, clRed);
+    canvas.Font.Color = clRed;
+    DrawMarkupText(canvas, std::max(140, xp - 150), 300, "f_{d,s}  (0,8{cdot}x)");
+    canvas.Font.Color = clBlack;
+
+    DrawArrow(canvas, xs, 252, xs, 340, TensionColor);
+    DrawMarkupText(canvas, xs + 8, 320, "A_{s}{cdot}f_{yd}");
+
+    DimensionLineH(canvas, b.XR - RoundPixel(x * b.k), b.XR, 390, "x = " + FormatFixed(x, 3) + " m");
+    DimensionLineH(canvas, xs, b.XR, 445, "d = " + FormatFixed(L - a, 3) + " m");
+}
+
+void DrawEquilibrium(const std::string& path, bool confined, double L, double x, double a, double bc) {
+    DrawFigureFile(path, [&](TCanvas& canvas) { PaintEquilibrium(canvas, confined, L, x, a, bc); });
+}
+
+}  // namespace velmaro

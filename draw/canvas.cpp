@@ -1,0 +1,190 @@
+#include "draw/canvas.h"
+
+#include <QFontMetrics>
+#include <QPen>
+#include <QString>
+#include <algorithm>
+#include <cstdlib>
+#include <utility>
+#include <vector>
+
+#include "draw/pixel.h"
+
+namespace velmaro {
+namespace {
+
+// Dash patterns of the GDI pens, in pixels on and off.
+struct TDashPattern {
+    int On;
+    int Off;
+};
+constexpr TDashPattern DashPattern{18, 6};
+constexpr TDashPattern DotPattern{3, 3};
+
+QColor ToQColor(const TColor& c) {
+    return QColor(c.R, c.G, c.B);
+}
+
+}  // namespace
+
+int FontPixelHeight(int points) {
+    return RoundPixel(points * 96.0 / 72.0);
+}
+
+TCanvas::TCanvas(QImage& image) : FImage(image), Painter(&image) {
+    Painter.setRenderHint(QPainter::Antialiasing, false);
+    Painter.setRenderHint(QPainter::TextAntialiasing, true);
+}
+
+void TCanvas::ApplyPen() {
+    // Pens wider than one pixel are geometric pens with round ends and joins.
+    QPen pen(ToQColor(Pen.Color));
+    pen.setWidth(Pen.Width);
+    pen.setCapStyle(Qt::RoundCap);
+    pen.setJoinStyle(Qt::RoundJoin);
+    if (Pen.Style != psSolid) {
+        const TDashPattern pattern = Pen.Style == psDash ? DashPattern : DotPattern;
+        pen.setDashPattern({qreal(pattern.On), qreal(pattern.Off)});
+    }
+    Painter.setPen(pen);
+}
+
+void TCanvas::ApplyBrush() {
+    Painter.setBrush(Brush.Style == bsSolid ? QBrush(ToQColor(Brush.Color)) : QBrush(Qt::NoBrush));
+}
+
+QFont TCanvas::CurrentFont() const {
+    QFont font(QString::fromStdString(Font.Name));
+    font.setPixelSize(FontPixelHeight(Font.Size));
+    font.setBold(Font.Bold);
+    // GDI's text output and measurement do not kern.
+    font.setKerning(false);
+    return font;
+}
+
+// One-pixel lines are rasterised here rather than by Qt, which leaves out whichever end
+// lies further right or down instead of the end point. Along the major axis every step paints
+// one pixel, the minor coordinate rounded; steps off the canvas are skipped without being
+// walked, so a line's cost does not depend on how far outside the canvas it reaches.
+void TCanvas::CosmeticLine(QPoint from, QPoint to) {
+    const long long dx = to.x() - from.x();
+    const long long dy = to.y() - from.y();
+    const bool alongX = std::llabs(dx) >= std::llabs(dy);
+    const long long steps = alongX ? std::llabs(dx) : std::llabs(dy);
+    if (steps == 0) return;
+    const long long major0 = alongX ? from.x() : from.y();
+    const long long minor0 = alongX ? from.y() : from.x();
+    const long long majorSign = (alongX ? dx : dy) > 0 ? 1 : -1;
+    const long long minorDelta = alongX ? dy : dx;
+    const long long minorSign = minorDelta < 0 ? -1 : 1;
+    const long long majorExtent = alongX ? Width() : Height();
+    const long long minorExtent = alongX ? Height() : Width();
+    // Steps whose major coordinate lies on the canvas.
+    long long first = majorSign > 0 ? -major0 : major0 - (majorExtent - 1);
+    long long last = majorSign > 0 ? majorExtent - 1 - major0 : major0;
+    first = std::max(first, 0LL);
+    last = std::min(last, steps - 1);
+    std::vector<QPoint> points;
+    for (long long i = first; i <= last; ++i) {
+        if (Pen.Style != psSolid) {
+            const TDashPattern pattern = Pen.Style == psDash ? DashPattern : DotPattern;
+            if (i % (pattern.On + pattern.Off) >= pattern.On) continue;
+        }
+        const long long minor = minor0 + minorSign * ((2 * i * std::llabs(minorDelta) + steps) / (2 * steps));
+        if (minor < 0 || minor >= minorExtent) continue;
+        const long long major = major0 + majorSign * i;
+        points.push_back(alongX ? QPoint(int(major), int(minor)) : QPoint(int(minor), int(major)));
+    }
+    QPen pen(ToQColor(Pen.Color));
+    pen.setWidth(1);
+    Painter.setPen(pen);
+    Painter.drawPoints(points.data(), static_cast<int>(points.size()));
+}
+
+void TCanvas::Outline(std::span<const QPoint> points) {
+    if (Pen.Width <= 1) {
+        for (std::size_t i = 0; i < points.size(); ++i)
+            CosmeticLine(points[i], points[(i + 1) % points.size()]);
+        return;
+    }
+    ApplyPen();
+    Painter.setBrush(Qt::NoBrush);
+    Painter.drawPolygon(points.data(), static_cast<int>(points.size()));
+}
+
+void TCanvas::MoveTo(int x, int y) {
+    Position = QPoint(x, y);
+}
+
+void TCanvas::LineTo(int x, int y) {
+    const QPoint to(x, y);
+    if (Pen.Width <= 1) {
+        CosmeticLine(Position, to);
+    } else {
+        ApplyPen();
+        Painter.drawLine(Position, to);
+    }
+    Position = to;
+}
+
+void TCanvas::Line(int x1, int y1, int x2, int y2) {
+    MoveTo(x1, y1);
+    LineTo(x2, y2);
+}
+
+void TCanvas::Rectangle(int left, int top, int right, int bottom) {
+    if (left > right) std::swap(left, right);
+    if (top > bottom) std::swap(top, bottom);
+    if (right == left || bottom == top) return;
+    if (Brush.Style == bsSolid) FillRect({left, top, right, bottom});
+    // The outline runs through the outermost pixels inside the rectangle.
+    const QPoint corners[] = {{left, top}, {right - 1, top}, {right - 1, bottom - 1}, {left, bottom - 1}};
+    Outline(corners);
+}
+
+void TCanvas::FillRect(const TRect& rect) {
+    Painter.fillRect(QRect(QPoint(rect.Left, rect.Top), QPoint(rect.Right - 1, rect.Bottom - 1)),
+                     ToQColor(Brush.Color));
+}
+
+void TCanvas::Polygon(std::span<const QPoint> points) {
+    if (Brush.Style == bsSolid) {
+        Painter.setPen(Qt::NoPen);
+        ApplyBrush();
+        Painter.drawPolygon(points.data(), static_cast<int>(points.size()));
+    }
+    Outline(points);
+}
+
+void TCanvas::Ellipse(int left, int top, int right, int bottom) {
+    if (left > right) std::swap(left, right);
+    if (top > bottom) std::swap(top, bottom);
+    if (right == left || bottom == top) return;
+    ApplyPen();
+    ApplyBrush();
+    Painter.drawEllipse(QRect(QPoint(left, top), QPoint(right - 2, bottom - 2)));
+}
+
+void TCanvas::TextOut(int x, int y, const std::u16string& text) {
+    const QFont font = CurrentFont();
+    Painter.setFont(font);
+    Painter.setPen(ToQColor(Font.Color));
+    Painter.drawText(QPoint(x, y + QFontMetrics(font, &FImage).ascent()), QString::fromStdU16String(text));
+}
+
+int TCanvas::TextWidth(const std::u16string& text) {
+    return QFontMetrics(CurrentFont(), &FImage).horizontalAdvance(QString::fromStdU16String(text));
+}
+
+TFigureBitmap::TFigureBitmap() : FImage(FigureWidth, FigureHeight, QImage::Format_RGB888), FCanvas(FImage) {}
+
+std::unique_ptr<TFigureBitmap> NewFigureBitmap() {
+    auto bitmap = std::make_unique<TFigureBitmap>();
+    TCanvas& canvas = bitmap->Canvas();
+    canvas.Brush = {bsSolid, clWhite};
+    canvas.FillRect({0, 0, TFigureBitmap::FigureWidth, TFigureBitmap::FigureHeight});
+    canvas.Font = {"Arial", 11, clBlack, false};
+    return bitmap;
+}
+
+}  // namespace velmaro

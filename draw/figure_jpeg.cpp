@@ -1,0 +1,137 @@
+#include "draw/figure_jpeg.h"
+
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+// jpeglib.h needs FILE and size_t declared before it.
+#include <csetjmp>
+#include <cstdio>
+#include <cstring>
+#include <filesystem>
+#include <stdexcept>
+
+#include <jpeglib.h>
+
+namespace velmaro {
+namespace {
+
+constexpr int JpegQuality = 95;
+constexpr int DotsPerInch = 96;
+
+// The library's error manager with a way back out of it: libjpeg must not end the process
+// and cannot unwind C++ exceptions, so an error jumps back into CompressJpeg.
+struct TJpegErrorManager {
+    jpeg_error_mgr Public;
+    std::jmp_buf Return;
+    char Message[JMSG_LENGTH_MAX];
+};
+
+void JpegErrorExit(j_common_ptr cinfo) {
+    auto* manager = reinterpret_cast<TJpegErrorManager*>(cinfo->err);
+    cinfo->err->format_message(cinfo, manager->Message);
+    std::longjmp(manager->Return, 1);
+}
+
+// Compresses the image into `file`. Returns false, with the library's message in `errors`,
+// when the library reports an error. Only trivially destructible objects live in this
+// function, so the jump out of the library skips no destructor.
+bool CompressJpeg(const QImage& image, std::FILE* file, TJpegErrorManager& errors) {
+    jpeg_compress_struct cinfo;
+    cinfo.err = jpeg_std_error(&errors.Public);
+    errors.Public.error_exit = JpegErrorExit;
+    if (setjmp(errors.Return) != 0) {
+        jpeg_destroy_compress(&cinfo);
+        return false;
+    }
+    jpeg_create_compress(&cinfo);
+    jpeg_stdio_dest(&cinfo, file);
+    cinfo.image_width = static_cast<JDIMENSION>(image.width());
+    cinfo.image_height = static_cast<JDIMENSION>(image.height());
+    cinfo.input_components = 3;
+    cinfo.in_color_space = JCS_RGB;
+    jpeg_set_defaults(&cinfo);
+    jpeg_set_quality(&cinfo, JpegQuality, TRUE);
+    cinfo.density_unit = 1;  // dots per inch
+    cinfo.X_density = DotsPerInch;
+    cinfo.Y_density = DotsPerInch;
+    jpeg_start_compress(&cinfo, TRUE);
+    while (cinfo.next_scanline < cinfo.image_height) {
+        // A Format_RGB888 scan line is the red, green, blue bytes libjpeg reads.
+        JSAMPROW row = const_cast<JSAMPROW>(image.constScanLine(static_cast<int>(cinfo.next_scanline)));
+        jpeg_write_scanlines(&cinfo, &row, 1);
+    }
+    jpeg_finish_compress(&cinfo);
+    jpeg_destroy_compress(&cinfo);
+    return true;
+}
+
+// A file being written under a temporary name, removed again unless committed.
+class TTemporaryFile {
+  public:
+    explicit TTemporaryFile(std::string pattern) : FPath(std::move(pattern)) {
+        const int fd = mkstemp(FPath.data());
+        if (fd < 0) return;
+        FCreated = true;
+        // A new file gets the permissions any other program's new file would get.
+        const mode_t mask = umask(0);
+        umask(mask);
+        fchmod(fd, 0666 & ~mask);
+        FFile = fdopen(fd, "wb");
+        if (FFile == nullptr) close(fd);
+    }
+    TTemporaryFile(const TTemporaryFile&) = delete;
+    TTemporaryFile& operator=(const TTemporaryFile&) = delete;
+    ~TTemporaryFile() {
+        if (FFile != nullptr) std::fclose(FFile);
+        if (FCreated) unlink(FPath.c_str());
+    }
+
+    std::FILE* File() const { return FFile; }
+
+    // Flushes the data to the disk and closes the file; false on failure (errno set).
+    bool Close() {
+        const bool synced = fsync(fileno(FFile)) == 0;
+        const int savedErrno = errno;
+        const bool closed = std::fclose(FFile) == 0;
+        FFile = nullptr;
+        if (!synced) errno = savedErrno;
+        return synced && closed;
+    }
+
+    // Renames the file to `path`; false on failure (errno set).
+    bool RenameTo(const std::string& path) {
+        if (std::rename(FPath.c_str(), path.c_str()) != 0) return false;
+        FCreated = false;
+        return true;
+    }
+
+  private:
+    std::string FPath;
+    std::FILE* FFile = nullptr;
+    bool FCreated = false;
+};
+
+[[noreturn]] void RaiseSaveError(const std::string& path, const char* reason) {
+    throw std::runtime_error("Slika se ne može spremiti u datoteku " + path + ": " + reason);
+}
+
+}  // namespace
+
+void SaveFigureJpeg(const TFigureBitmap& bitmap, const std::string& path) {
+    const std::filesystem::path target(path);
+    TTemporaryFile temporary(
+        (target.parent_path() / ("." + target.filename().string() + ".XXXXXX")).string());
+    if (temporary.File() == nullptr) RaiseSaveError(path, std::strerror(errno));
+    TJpegErrorManager errors;
+    if (!CompressJpeg(bitmap.Image(), temporary.File(), errors)) RaiseSaveError(path, errors.Message);
+    if (!temporary.Close() || !temporary.RenameTo(path)) RaiseSaveError(path, std::strerror(errno));
+}
+
+void DrawFigureFile(const std::string& path, const std::function<void(TCanvas&)>& paint) {
+    const std::unique_ptr<TFigureBitmap> bitmap = NewFigureBitmap();
+    paint(bitmap->Canvas());
+    SaveFigureJpeg(*bitmap, path);
+}
+
+}  // namespace velmaro

@@ -1,0 +1,108 @@
+#include "draw/spectrum_figure.h"
+
+#include <algorithm>
+
+#include "draw/canvas.h"
+#include "draw/figure_jpeg.h"
+#include "draw/markup_text.h"
+#include "draw/pixel.h"
+#include "draw/primitives.h"
+#include "input/design_spectrum.h"
+#include "report/format_fixed.h"
+
+namespace velmaro {
+namespace {
+
+constexpr TColor GridColor = Rgb(225, 225, 225);
+constexpr int SampleCount = 400;  // intervals of 0,01 s from 0 to 4 s
+
+// The plot area: 0 to 4 s from x = 100 to 750, 0 to YMax from y = 450 to 100. Neither
+// mapping clamps its result.
+struct TSpectrumPlot {
+    double YMax;  // [g]
+    int X(double T) const { return RoundPixel(T / 4 * 650) + 100; }
+    int Y(double v) const { return 450 - RoundPixel(v / YMax * 350); }
+};
+
+// Top of the vertical scale: a quarter above the plateau a_g·S·2,5/q, or 1 g when that is
+// not positive.
+double ScaleTop(double ag, double S, double q) {
+    const double top = 1.25 * ag * S * 2.5 / q;
+    return top > 0 ? top : 1.0;
+}
+
+}  // namespace
+
+void PaintSpectrum(TCanvas& canvas, double ag, double S, double TB, double TC, double TD, double q, double T1,
+                   double SdT1) {
+    const TSpectrumPlot plot{ScaleTop(ag, S, q)};
+    DrawFigureTitle(canvas, "Proračunski spektar odziva S_{d}(T) – HRN EN 1998-1, tip 1");
+    DrawMarkupText(
+        canvas, 420, 40,
+        "a_{g} = " + FormatFixed(ag, 3) + " g;  S = " + FormatFixed(S, 2) + ";  q = " + FormatFixed(q, 2));
+
+    canvas.Pen = {GridColor, 1, psSolid};
+    for (int i = 1; i <= 8; ++i) {
+        const int x = plot.X(0.5 * i);
+        canvas.Line(x, 450, x, 100);
+    }
+    for (int j = 1; j <= 5; ++j) {
+        const int y = 450 - RoundPixel(j * 350 / 5.0);
+        canvas.Line(100, y, 750, y);
+    }
+
+    DrawArrow(canvas, 100, 450, 770, 450, clBlack);
+    DrawArrow(canvas, 100, 450, 100, 80, clBlack);
+
+    canvas.Font.Size = 9;
+    for (int j = 0; j <= 8; ++j)
+        DrawMarkupText(canvas, plot.X(0.5 * j) - 8, 456, FormatFixed(0.5 * j, 1));
+    for (int j = 0; j <= 5; ++j)
+        DrawMarkupText(canvas, 50, 450 - RoundPixel(j * 350 / 5.0) - 7, FormatFixed(j * plot.YMax / 5, 3));
+    canvas.Font.Size = 11;
+    DrawMarkupText(canvas, 730, 476, "T [s]");
+    DrawMarkupText(canvas, 30, 58, "S_{d}(T) [g]");
+
+    canvas.Pen = {clGray, 1, psDot};
+    const int corners[] = {plot.X(TB), plot.X(TC), plot.X(TD)};
+    for (const int x : corners)
+        canvas.Line(x, 450, x, 100);
+    canvas.Pen.Style = psSolid;
+    const char* const cornerLabels[] = {"T_{B}", "T_{C}", "T_{D}"};
+    for (int i = 0; i < 3; ++i)
+        DrawMarkupText(canvas, corners[i] + 3, 102, cornerLabels[i]);
+
+    canvas.Pen = {clBlue, 2, psSolid};
+    for (int j = 0; j <= SampleCount; ++j) {
+        const double T = 4.0 * j / SampleCount;
+        const int x = plot.X(T);
+        const int y = plot.Y(DesignSpectrum(T, ag, S, TB, TC, TD, q));
+        if (j == 0) {
+            canvas.MoveTo(x, y);
+        } else {
+            canvas.LineTo(x, y);
+        }
+    }
+
+    // The building's period; beyond 4 s it is marked at the end of the time axis.
+    const int xr = plot.X(std::min(T1, 4.0));
+    const int yr = plot.Y(SdT1);
+    canvas.Pen = {clRed, 1, psDash};
+    canvas.Line(xr, 450, xr, yr);
+    canvas.Line(100, yr, xr, yr);
+    canvas.Pen.Style = psSolid;
+    canvas.Brush = {bsSolid, clRed};
+    canvas.Ellipse(xr - 5, yr - 5, xr + 6, yr + 6);
+    canvas.Brush.Style = bsClear;
+    canvas.Font.Color = clRed;
+    DrawMarkupText(canvas, xr + 12, yr - 26,
+                   "T_{1} = " + FormatFixed(T1, 3) + " s;   S_{d}(T_{1}) = " + FormatFixed(SdT1, 4) + " g");
+    canvas.Font.Color = clBlack;
+}
+
+void DrawSpectrum(const std::string& path, double ag, double S, double TB, double TC, double TD, double q,
+                  double T1, double SdT1) {
+    DrawFigureFile(path, [&](TCanvas& canvas) { PaintSpectrum(canvas, ag, S, TB, TC, TD, q, T1, SdT1); });
+}
+
+}  // namespace velmaro
