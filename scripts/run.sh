@@ -1,9 +1,22 @@
 #!/usr/bin/env bash
-# Installs what is missing, builds, and runs Velmaro on the preset wall.
+# Installs what is missing, builds, and starts Velmaro. Without a display it runs the
+# headless calculation of the preset wall instead (arguments go to velmaro-cli then).
 set -euo pipefail
 root=$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)
 "$root/scripts/install-deps.sh"
 "$root/scripts/build.sh" "$root/build" >/dev/null
+
+# velmaro exits with this status when it cannot open a window (see app/main.cpp).
+no_display=4
+if [[ -n "${DISPLAY:-}${WAYLAND_DISPLAY:-}" ]]; then
+    status=0
+    "$root/build/app/velmaro" || status=$?
+    [[ $status -eq $no_display ]] || exit "$status"
+fi
+
+# velmaro-cli names the folder the figures go to ("Mapa za slike") on standard error.
+echo "No display can be opened: running the headless calculation of the preset wall" >&2
+echo "(build/cli/velmaro-cli) instead. The report follows." >&2
 status=0
 "$root/build/cli/velmaro-cli" "$@" || status=$?
 # 1 means the report was written and a check of the wall failed: a result, not a fault.

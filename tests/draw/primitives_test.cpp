@@ -182,10 +182,12 @@ TEST(PrimitiveBoundsTest, FarReachingShapesAreDrawnOverTheCanvasOnly) {
     const auto bitmap = NewFigureBitmap();
     FillMasonry(bitmap->Canvas(), {-1000000, -1000000, 1000000, 1000000}, 4);
     DrawGround(bitmap->Canvas(), -1000000, 1000000, 300);
+    DrawArrow(bitmap->Canvas(), -1000000, 400, 1000000, 420, clRed);
     const QImage& image = bitmap->Image();
     EXPECT_EQ(test::PixelAt(image, 411, 262), Fill);
     EXPECT_EQ(test::PixelAt(image, 411, 260), Joint);
     EXPECT_EQ(test::PixelAt(image, 0, 300), clBlack);
+    EXPECT_EQ(test::PixelAt(image, 410, 410), clRed);
 }
 
 TEST(DimensionLineTest, LabelsAreCentredAboveAndBesideTheLine) {

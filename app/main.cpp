@@ -1,0 +1,34 @@
+// velmaro: the window program.
+#include <QApplication>
+#include <cstdlib>
+
+#include "app/main_window.h"
+
+namespace {
+
+// Exit status when no window can be opened (no display, or the platform plugin fails to
+// start); scripts/run.sh then runs velmaro-cli instead.
+constexpr int NoDisplayStatus = 4;
+
+QtMessageHandler DefaultMessageHandler = nullptr;
+
+// While the application starts, a fatal message means the platform could not be opened.
+void StartupMessageHandler(QtMsgType type, const QMessageLogContext& context, const QString& message) {
+    DefaultMessageHandler(type, context, message);
+    if (type == QtFatalMsg) std::_Exit(NoDisplayStatus);
+}
+
+}  // namespace
+
+int main(int argc, char* argv[]) {
+    DefaultMessageHandler = qInstallMessageHandler(StartupMessageHandler);
+    QApplication application(argc, argv);
+    qInstallMessageHandler(DefaultMessageHandler);
+    QApplication::setApplicationName("Velmaro");
+    QApplication::setApplicationDisplayName("Velmaro");
+    QGuiApplication::setDesktopFileName("velmaro");
+
+    velmaro::TfrmMain window;
+    window.show();
+    return QApplication::exec();
+}

@@ -1,0 +1,112 @@
+// The main window: the command panel, the input sheet bound to the parameter keys, the
+// results text and the figure preview, and the calculation run behind "Proračunaj".
+#pragma once
+
+#include <QPoint>
+#include <QWidget>
+#include <map>
+#include <memory>
+#include <optional>
+#include <span>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "input/parameter_sheet.h"
+#include "report/report.h"
+
+class QButtonGroup;
+class QComboBox;
+class QGroupBox;
+class QLineEdit;
+class QPlainTextEdit;
+class QScrollArea;
+class QTabWidget;
+
+namespace velmaro {
+
+class TFigureView;
+
+// Shows the hourglass for its lifetime; the cursor comes back on every path.
+class TWaitCursor {
+  public:
+    TWaitCursor();
+    ~TWaitCursor();
+    TWaitCursor(const TWaitCursor&) = delete;
+    TWaitCursor& operator=(const TWaitCursor&) = delete;
+};
+
+class TfrmMain : public QWidget, public ParameterSheet {
+  public:
+    TfrmMain();
+
+    void SetText(std::string_view key, std::string_view text) override;
+    int GetChoice(std::string_view key) const override;
+    int GetWallType() const override;
+
+    // One complete run: reads and validates the sheet, calculates into a new report and
+    // shows it. Raises an error on any failure; a failed ReadInput changes nothing, a
+    // failure in the calculation keeps its partial report but leaves the screen as it was.
+    void RunCalculation();
+
+    // Shows `report`: its text on the results page and its figures in the figure list,
+    // the first figure selected and shown.
+    void ShowReport(const TReport& report);
+
+    // "Proračunaj": the run under the hourglass, then the results page, or the error box.
+    void CalculateClick();
+
+    // Shows the figure selected in the list; a figure file that has vanished is skipped and
+    // the picture stays. Raises an error when the file exists but cannot be read.
+    void FigureChange();
+
+    // The user chose another wall type: its preset behaviour factor goes into "q".
+    void WallTypeClick();
+
+    // The report of the last run; none before the first run.
+    const TReport* Report() const { return FReport.get(); }
+
+  protected:
+    std::optional<std::string> FindText(std::string_view key) const override;
+    void BringToFront() override;
+
+    // The modal error box with one OK button; a test replaces it to read the message.
+    virtual void ShowError(const std::string& message);
+
+  private:
+    void BuildUI();
+    QWidget* BuildTopPanel();
+    void BuildInputPage();
+    void BuildWallTypeChoice();
+    void BuildResultsPage();
+    void BuildFiguresPage();
+    void AddGroup(std::string_view heading, int rows);
+    void AddEdit(std::string_view key, std::string_view label, std::string_view preset,
+                 std::string_view unit);
+    void AddCombo(std::string_view key, std::string_view label, std::span<const std::string_view> items,
+                  int presetIndex);
+    // The label of the next row; returns the row's origin (its column's left, its line's top).
+    QPoint AddRowLabel(std::string_view key, std::string_view label);
+
+    QTabWidget* pcMain = nullptr;
+    QWidget* tsInput = nullptr;
+    QWidget* tsResults = nullptr;
+    QWidget* tsFigures = nullptr;
+    QScrollArea* sbInput = nullptr;
+    QWidget* FSheet = nullptr;  // the scrolled content of sbInput
+    QGroupBox* FGroup = nullptr;
+    int FRow = 0;
+    int FNextTop = 0;
+    QGroupBox* rgWallType = nullptr;
+    QButtonGroup* FWallTypes = nullptr;
+    QPlainTextEdit* memResults = nullptr;
+    QComboBox* cbFigures = nullptr;
+    TFigureView* imgFigure = nullptr;
+
+    std::map<std::string, QLineEdit*, KeyLess> FEdits;
+    std::map<std::string, QComboBox*, KeyLess> FCombos;
+    std::vector<std::string> FFigureFiles;
+    std::unique_ptr<TReport> FReport;
+};
+
+}  // namespace velmaro
