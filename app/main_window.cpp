@@ -3,6 +3,7 @@
 #include <QApplication>
 #include <QButtonGroup>
 #include <QComboBox>
+#include <QDesktopServices>
 #include <QFileInfo>
 #include <QFontDatabase>
 #include <QGroupBox>
@@ -16,6 +17,7 @@
 #include <QScrollArea>
 #include <QSignalBlocker>
 #include <QTabWidget>
+#include <QUrl>
 #include <QVBoxLayout>
 #include <stdexcept>
 
@@ -25,6 +27,7 @@
 #include "input/read_input.h"
 #include "report/markup.h"
 #include "report/report_text.h"
+#include "word/docx/docx_export.h"
 
 namespace velmaro {
 namespace {
@@ -134,6 +137,7 @@ QWidget* TfrmMain::BuildTopPanel() {
     auto* exportButton = new QPushButton(ToQString("Izvoz u Word"), panel);
     exportButton->setObjectName("btnExport");
     exportButton->setGeometry(146, 8, 130, 28);
+    connect(exportButton, &QPushButton::clicked, this, &TfrmMain::ExportClick);
     AddLabel("Jedinice: kN, m, N/mm2 (MPa). Decimalni separator: zarez ili točka.", "lblUnits", panel, 292,
              15);
     return panel;
@@ -322,6 +326,39 @@ void TfrmMain::CalculateClick() {
     if (failure) ShowError(*failure);
 }
 
+void TfrmMain::ExportClick() {
+    std::optional<std::string> failure;
+    std::string document;
+    {
+        // The cursor is back before a message box opens.
+        const TWaitCursor hourglass;
+        try {
+            RunCalculation();
+            ExportReport(*FReport, [&](const std::string& path) { document = path; });
+        } catch (const std::exception& e) {
+            failure = "Greška: " + std::string(e.what());
+        }
+    }
+    // A document ended by an error is opened too, as Word would leave it open.
+    if (!document.empty()) OpenDocument(document);
+    if (failure) ShowError(*failure);
+}
+
+void TfrmMain::ExportReport(const TReport& report, const std::function<void(const std::string&)>& saved) {
+    docx::ExportToNewDocxFile(report, FigureFolder(), saved);
+}
+
+void TfrmMain::OpenDocument(const std::string& path) {
+    if (!OpenWithDesktop(path)) {
+        ShowInformation("Word dokument je spremljen u " + path +
+                        ", ali ga nijedan program na ovom računalu ne može otvoriti.");
+    }
+}
+
+bool TfrmMain::OpenWithDesktop(const std::string& path) {
+    return QDesktopServices::openUrl(QUrl::fromLocalFile(ToQString(path)));
+}
+
 void TfrmMain::FigureChange() {
     const int index = cbFigures->currentIndex();
     if (index < 0 || index >= static_cast<int>(FFigureFiles.size())) return;
@@ -338,6 +375,10 @@ void TfrmMain::WallTypeClick() {
 
 void TfrmMain::ShowError(const std::string& message) {
     QMessageBox::critical(this, ToQString("Greška"), ToQString(message), QMessageBox::Ok);
+}
+
+void TfrmMain::ShowInformation(const std::string& message) {
+    QMessageBox::information(this, ToQString("Izvoz u Word"), ToQString(message), QMessageBox::Ok);
 }
 
 }  // namespace velmaro

@@ -4,6 +4,7 @@
 
 #include <QPoint>
 #include <QWidget>
+#include <functional>
 #include <map>
 #include <memory>
 #include <optional>
@@ -56,6 +57,11 @@ class TfrmMain : public QWidget, public ParameterSheet {
     // "Proračunaj": the run under the hourglass, then the results page, or the error box.
     void CalculateClick();
 
+    // "Izvoz u Word": the same run under the hourglass, shown as "Proračunaj" shows it but
+    // on the page that is open, then the report as a new Word document, which the desktop
+    // opens. An error goes to the error box after "Greška: ".
+    void ExportClick();
+
     // Shows the figure selected in the list; a figure file that has vanished is skipped and
     // the picture stays. Raises an error when the file exists but cannot be read.
     void FigureChange();
@@ -72,8 +78,19 @@ class TfrmMain : public QWidget, public ParameterSheet {
 
     // The modal error box with one OK button; a test replaces it to read the message.
     virtual void ShowError(const std::string& message);
+    // The modal information box with one OK button; a test replaces it as well.
+    virtual void ShowInformation(const std::string& message);
+
+    // Exports `report` into a new .docx file of the figure folder and hands the file's path
+    // to `saved`, also when the export ends by an error; a test starts another server.
+    virtual void ExportReport(const TReport& report, const std::function<void(const std::string&)>& saved);
+    // Opens a file with the desktop's default program for its type; false when none can.
+    virtual bool OpenWithDesktop(const std::string& path);
 
   private:
+    // Hands a saved document to the desktop, or says where it is when nothing can open it.
+    void OpenDocument(const std::string& path);
+
     void BuildUI();
     QWidget* BuildTopPanel();
     void BuildInputPage();

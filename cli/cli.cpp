@@ -11,13 +11,14 @@
 #include "input/parameter_sheet.h"
 #include "input/read_input.h"
 #include "report/report_text.h"
+#include "word/docx/docx_export.h"
 
 namespace velmaro {
 namespace {
 
 constexpr std::string_view Usage =
     "Upotreba: velmaro-cli [--type nearmirano|armirano|omedeno] [KLJUČ=VRIJEDNOST ...]\n"
-    "                      [--figures MAPA]\n"
+    "                      [--figures MAPA] [--docx DATOTEKA]\n"
     "\n"
     "Proračunava zid s unaprijed zadanim vrijednostima ulaznog lista, izmijenjenima\n"
     "argumentima, i ispisuje izvještaj proračuna.\n"
@@ -29,6 +30,7 @@ constexpr std::string_view Usage =
     "  --figures MAPA   slike se spremaju u MAPU (stvara se ako ne postoji) umjesto u\n"
     "                   mapu za slike programa; kamo su spremljene, ispisuje se na\n"
     "                   standardni izlaz za pogreške\n"
+    "  --docx DATOTEKA  izvještaj se sprema i kao Word dokument (.docx) u DATOTEKU\n"
     "  --help           ovaj opis\n"
     "\n"
     "Argumenti se primjenjuju redom kojim su navedeni.\n"
@@ -72,10 +74,12 @@ void ApplyKeyValue(MapSheet& sheet, std::string_view argument) {
 }
 
 // What the command line asks for: the preset sheet with the arguments applied in order,
-// and the folder the figures go to (empty: the program's figure folder).
+// the folder the figures go to (empty: the program's figure folder) and the file the Word
+// document goes to (empty: none).
 struct TCliArguments {
     MapSheet Sheet;
     std::string Figures;
+    std::string Docx;
 };
 
 TCliArguments ParseArguments(const std::vector<std::string>& args) {
@@ -86,6 +90,10 @@ TCliArguments ParseArguments(const std::vector<std::string>& args) {
             if (i + 1 == args.size() || args[i + 1].empty())
                 throw std::runtime_error("Argumentu --figures nedostaje mapa.");
             parsed.Figures = args[++i];
+        } else if (args[i] == "--docx") {
+            if (i + 1 == args.size() || args[i + 1].empty())
+                throw std::runtime_error("Argumentu --docx nedostaje ime datoteke.");
+            parsed.Docx = args[++i];
         } else if (args[i] == "--type") {
             if (i + 1 == args.size()) throw std::runtime_error("Argumentu --type nedostaje tip ziđa.");
             const int wallType = WallTypeIndex(args[++i]);
@@ -118,10 +126,12 @@ int RunCli(const std::vector<std::string>& args, std::ostream& out, std::ostream
     }
     TInputData input;
     std::string figures;
+    std::string docxPath;
     try {
         TCliArguments parsed = ParseArguments(args);
         input = ReadInput(parsed.Sheet);
         figures = parsed.Figures;
+        docxPath = parsed.Docx;
     } catch (const std::exception& e) {
         err << e.what() << '\n';
         return csInputError;
@@ -132,6 +142,7 @@ int RunCli(const std::vector<std::string>& args, std::ostream& out, std::ostream
         TReport report;
         CalculateWall(input, report, folder);
         out << UnixLines(ReportToText(report));
+        if (!docxPath.empty()) docx::ExportToDocxFile(report, docxPath);
         return AllChecksPassed() ? csAllPassed : csCheckFailed;
     } catch (const std::exception& e) {
         err << e.what() << '\n';

@@ -46,6 +46,21 @@ bool OpensGroup(std::string_view text, std::size_t i, char marker) {
     return text[i] == marker && i + 1 < text.size() && text[i + 1] == '{';
 }
 
+// Appends the character at byte `i` of `text` as UTF-16 and moves past it.
+void AppendWideCharacter(std::u16string& result, std::string_view text, std::size_t& i) {
+    const std::size_t start = i;
+    const long cp = DecodeUtf8(text, i);
+    if (cp < 0) {
+        result += AnsiCharToWide(static_cast<unsigned char>(text[start]));
+    } else if (cp >= 0x10000) {
+        const auto v = static_cast<char32_t>(cp - 0x10000);
+        result += static_cast<char16_t>(0xD800 + (v >> 10));
+        result += static_cast<char16_t>(0xDC00 + (v & 0x3FF));
+    } else {
+        result += static_cast<char16_t>(cp);
+    }
+}
+
 }  // namespace
 
 int FindMarkupToken(std::string_view text, std::size_t position) {
@@ -69,20 +84,18 @@ std::u16string MarkupToUnicode(std::string_view text) {
         if (const int token = FindMarkupToken(text, i); token >= 0) {
             result += MarkupCodePoints[static_cast<std::size_t>(token)];
             i += MarkupTokens[static_cast<std::size_t>(token)].size();
-            continue;
-        }
-        const std::size_t start = i;
-        const long cp = DecodeUtf8(text, i);
-        if (cp < 0) {
-            result += AnsiCharToWide(static_cast<unsigned char>(text[start]));
-        } else if (cp >= 0x10000) {
-            const auto v = static_cast<char32_t>(cp - 0x10000);
-            result += static_cast<char16_t>(0xD800 + (v >> 10));
-            result += static_cast<char16_t>(0xDC00 + (v & 0x3FF));
         } else {
-            result += static_cast<char16_t>(cp);
+            AppendWideCharacter(result, text, i);
         }
     }
+    return result;
+}
+
+std::u16string TextToUnicode(std::string_view text) {
+    std::u16string result;
+    result.reserve(text.size());
+    for (std::size_t i = 0; i < text.size();)
+        AppendWideCharacter(result, text, i);
     return result;
 }
 

@@ -25,6 +25,10 @@ char16_t AnsiCharToWide(unsigned char c);
 // UTF-8, and a byte that does not begin a valid UTF-8 sequence is read as Windows-1250.
 std::u16string MarkupToUnicode(std::string_view text);
 
+// The text as UTF-16 with no markup conversion (file names, font names): decoded as
+// UTF-8, a byte that does not begin a valid UTF-8 sequence read as Windows-1250.
+std::u16string TextToUnicode(std::string_view text);
+
 // Tokens become their plain texts, subscript groups lose their braces and underscore,
 // superscript groups keep a caret. The result is valid UTF-8.
 std::string MarkupToPlain(std::string_view text);

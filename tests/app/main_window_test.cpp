@@ -4,12 +4,14 @@
 #include <QComboBox>
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QRegularExpression>
 #include <QScrollArea>
 #include <QTabWidget>
 #include <QTemporaryDir>
@@ -18,20 +20,41 @@
 
 #include "app/figure_view.h"
 #include "report/markup.h"
+#include "word/export_to_word.h"
 
 namespace velmaro {
 namespace {
 
-// The window with its error box replaced: messages are collected instead of shown.
+using TExporter = std::function<void(const TReport&, const std::function<void(const std::string&)>&)>;
+
+// The window with its message boxes replaced: messages are collected instead of shown; the
+// desktop's opener records the files it is given, and the export can be replaced.
 class TTestWindow : public TfrmMain {
   public:
     QStringList Messages;
+    QStringList Informations;
     bool CursorRestoredBeforeMessage = true;
+    QStringList Opened;
+    bool DesktopOpens = true;
+    TExporter Exporter;  // none: the window's own export
+    int Exports = 0;
 
   protected:
     void ShowError(const std::string& message) override {
         Messages << QString::fromStdString(message);
         if (QApplication::overrideCursor() != nullptr) CursorRestoredBeforeMessage = false;
+    }
+    void ShowInformation(const std::string& message) override {
+        Informations << QString::fromStdString(message);
+        if (QApplication::overrideCursor() != nullptr) CursorRestoredBeforeMessage = false;
+    }
+    void ExportReport(const TReport& report, const std::function<void(const std::string&)>& saved) override {
+        ++Exports;
+        Exporter ? Exporter(report, saved) : TfrmMain::ExportReport(report, saved);
+    }
+    bool OpenWithDesktop(const std::string& path) override {
+        Opened << QString::fromStdString(path);
+        return DesktopOpens;
     }
 };
 
@@ -294,6 +317,79 @@ class MainWindowTest : public QObject {
         QCOMPARE(Captions(FigureList()), captions);
         QCOMPARE(ShownFigure(), figure);
         QVERIFY(QApplication::overrideCursor() == nullptr);
+    }
+
+    void exportOpensEachRunAsANewDocument() {
+        Edit("L")->setText("6,00");
+        Window->ExportClick();
+        Window->ExportClick();
+        QCOMPARE(Window->Messages, QStringList());
+        QCOMPARE(Window->Informations, QStringList());
+        // Each export is saved under a fresh name in the figure folder.
+        QCOMPARE(Window->Opened.size(), 2);
+        QVERIFY(Window->Opened[0] != Window->Opened[1]);
+        for (const QString& path : Window->Opened) {
+            QCOMPARE(QFileInfo(path).dir().absolutePath(), RuntimeDir.filePath("Velmaro"));
+            QVERIFY2(
+                QRegularExpression("^izvjestaj_\\d\\d\\.docx$").match(QFileInfo(path).fileName()).hasMatch(),
+                qPrintable(path));
+            QVERIFY(QFileInfo(path).size() > 0);
+        }
+        QCOMPARE(ActivePage(), Find<QWidget>("tsInput"));  // the page stays
+        QVERIFY(ResultsText().contains("6,00"));           // a fresh run is shown
+        QCOMPARE(Captions(FigureList()), ReportCaptions());
+        QVERIFY(QApplication::overrideCursor() == nullptr);
+    }
+
+    void exportFailure_data() {
+        QTest::addColumn<QString>("length");
+        QTest::addColumn<bool>("wordStarts");
+        QTest::addColumn<QString>("message");
+        QTest::addColumn<int>("exports");
+        QTest::newRow("an unreadable input is named after Greška: and no Word is started")
+            << "abc" << true << "Greška: Neispravna brojčana vrijednost (L): \"abc\"" << 0;
+        QTest::newRow("Word that cannot start is named after Greška:")
+            << "5,00" << false << "Greška: Microsoft Word nije instaliran ili se ne može pokrenuti." << 1;
+    }
+    void exportFailure() {
+        QFETCH(QString, length);
+        QFETCH(bool, wordStarts);
+        QFETCH(QString, message);
+        QFETCH(int, exports);
+        if (!wordStarts) {
+            Window->Exporter = [](const TReport& report, const auto&) {
+                ExportToWord(report, TServerRegistry{});
+            };
+        }
+        Edit("L")->setText(length);
+        Window->ExportClick();
+        QCOMPARE(Window->Messages, QStringList{message});
+        QCOMPARE(Window->Exports, exports);
+        QCOMPARE(Window->Opened, QStringList());
+        QVERIFY(Window->CursorRestoredBeforeMessage);
+        QVERIFY(QApplication::overrideCursor() == nullptr);
+    }
+
+    void exportEndedByAnErrorOpensWhatWasWritten() {
+        Window->Exporter = [](const TReport&, const auto& saved) {
+            saved("/tmp/izvjestaj_01.docx");
+            throw std::runtime_error("Slika se ne može pročitati.");
+        };
+        Window->ExportClick();
+        QCOMPARE(Window->Opened, QStringList{"/tmp/izvjestaj_01.docx"});
+        QCOMPARE(Window->Messages, QStringList{"Greška: Slika se ne može pročitati."});
+    }
+
+    void exportWithNothingToOpenTheDocumentTellsWhereItIs() {
+        Window->DesktopOpens = false;
+        Window->ExportClick();
+        QCOMPARE(Window->Opened.size(), 1);
+        QVERIFY(QFileInfo::exists(Window->Opened[0]));
+        QCOMPARE(Window->Informations,
+                 QStringList{"Word dokument je spremljen u " + Window->Opened[0] +
+                             ", ali ga nijedan program na ovom računalu ne može otvoriti."});
+        QCOMPARE(Window->Messages, QStringList());
+        QVERIFY(Window->CursorRestoredBeforeMessage);
     }
 
     void figureListShowsTheLastReportOnly() {

@@ -57,6 +57,7 @@ INSTANTIATE_TEST_SUITE_P(
                     InputErrorCase{{"--type", "zidano"},
                                    "Nepoznat tip ziđa: \"zidano\" (nearmirano, armirano ili omedeno)."},
                     InputErrorCase{{"--type"}, "Argumentu --type nedostaje tip ziđa."},
+                    InputErrorCase{{"--docx"}, "Argumentu --docx nedostaje ime datoteke."},
                     InputErrorCase{{"--figures"}, "Argumentu --figures nedostaje mapa."},
                     InputErrorCase{{"--figures", ""}, "Argumentu --figures nedostaje mapa."},
                     InputErrorCase{{"--type", "armirano", "aEnd=2,5"},
@@ -83,6 +84,25 @@ TEST_F(CliTest, AppliesArgumentsInOrder) {
     EXPECT_EQ(overwritten.Out.find("3,30"), std::string::npos);
     EXPECT_NE(overwritten.Out.find("12,50"), std::string::npos);
     EXPECT_NE(overwritten.Out.find(" D  "), std::string::npos);
+}
+
+TEST_F(CliTest, DocxWritesTheWordDocumentBesideTheReportText) {
+    const std::string path = Folder.Path() + "izvjestaj.docx";
+    const CliResult r = Run({"--docx", path});
+    EXPECT_EQ(r.Err, "Mapa za slike: " + Folder.Path() + "Velmaro/\n");
+    EXPECT_TRUE(r.Out.starts_with(std::string(90, '='))) << r.Out;
+    std::ifstream file(path, std::ios::binary);
+    std::string signature(4, '\0');
+    file.read(signature.data(), 4);
+    EXPECT_EQ(signature, std::string("PK\x03\x04", 4));  // a zip package
+}
+
+TEST_F(CliTest, ADocxThatCannotBeSavedIsAnOtherError) {
+    const CliResult r = Run({"--docx", Folder.Path() + "nema/izvjestaj.docx"});
+    EXPECT_EQ(r.Status, csOtherError);
+    EXPECT_NE(r.Err.find("\nDokument se ne može spremiti u " + Folder.Path() + "nema/izvjestaj.docx: "),
+              std::string::npos)
+        << r.Err;
 }
 
 TEST_F(CliTest, HelpDescribesTheArguments) {

@@ -44,6 +44,12 @@ TEST(MarkupToUnicode, TokensBecomeCharactersAndGroupsPassThrough) {
     EXPECT_EQ(MarkupToUnicode("\xF0\x9F\x98\x80"), u"\U0001F600");
 }
 
+TEST(TextToUnicode, ConvertsCharactersButNoMarkup) {
+    EXPECT_EQ(TextToUnicode("/tmp/{2}_{x}/slika.jpg"), u"/tmp/{2}_{x}/slika.jpg");
+    EXPECT_EQ(TextToUnicode("Cambria Math"), u"Cambria Math");
+    EXPECT_EQ(TextToUnicode("ž\xE8\xF0\x9F\x98\x80"), u"ž\u010D\U0001F600");
+}
+
 TEST(AnsiCharToWide, MapsTheCodePage) {
     EXPECT_EQ(AnsiCharToWide('A'), u'A');
     EXPECT_EQ(AnsiCharToWide(0x80), u'€');

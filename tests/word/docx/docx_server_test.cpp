@@ -1,0 +1,137 @@
+#include "word/docx/docx_server.h"
+
+#include <gtest/gtest.h>
+
+#include "word/docx/docx_test_support.h"
+#include "word/docx/docx_xml.h"
+
+namespace velmaro::docx {
+namespace {
+
+class DocxServerTest : public testing::Test {
+  protected:
+    DocxServerTest() {
+        Server.Register(Servers);
+        Word = CreateOleObject(Servers, "Word.Application");
+        Document = Word.Get("Documents").Call("Add");
+        Selection = Word.Get("Selection");
+    }
+
+    void Type(std::u16string text) { Selection.Call("TypeText", {Variant::TextRef(text)}); }
+
+    // The body of the document as XML, without its section properties.
+    std::string Body() {
+        pugi::xml_document xml;
+        test::ParseXml(xml, DocumentXml(*Server.LastDocument(), {}));
+        pugi::xml_node body = xml.select_node("//w:body").node();
+        body.remove_child("w:sectPr");
+        return test::Fragment(body);
+    }
+
+    static std::string Message(const std::function<void()>& call) {
+        try {
+            call();
+        } catch (const std::runtime_error& e) {
+            return e.what();
+        }
+        return "no error";
+    }
+
+    TDocxServer Server;
+    TServerRegistry Servers;
+    Variant Word, Document, Selection;
+};
+
+TEST_F(DocxServerTest, TheBuiltInStylesHaveTheirNumbersAndNames) {
+    for (const auto& [number, name] : {std::pair{-63, u"Title"}, std::pair{-2, u"Heading 1"},
+                                       std::pair{-3, u"Heading 2"}, std::pair{-1, u"Normal"}}) {
+        std::int32_t n = number;
+        EXPECT_EQ(Document.Get("Styles").Call("Item", {Variant::IntegerRef(n)}).Get("NameLocal").ToText(),
+                  name);
+    }
+    std::int32_t unknown = -4;
+    EXPECT_EQ(Message([&] { Document.Get("Styles").Call("Item", {Variant::IntegerRef(unknown)}); }),
+              "Traženi stil ne postoji.");
+    EXPECT_EQ(Message([&] { Selection.Set("Style", Variant::Text(std::string_view("Naslov"))); }),
+              "Traženi stil ne postoji.");
+}
+
+TEST_F(DocxServerTest, AStyleSetByNameEndsWithAParagraphInTheNormalStyle) {
+    Selection.Set("Style", Variant::Text(std::string_view("Heading 1")));
+    Type(u"1. Ulaz");
+    Selection.Call("TypeParagraph");
+    Type(u"tekst");
+    EXPECT_EQ(Body(),
+              "<w:body><w:p><w:pPr><w:pStyle w:val=\"Heading1\"/></w:pPr><w:r><w:t xml:space=\"preserve\">1. "
+              "Ulaz</w:t></w:r></w:p><w:p><w:r><w:t xml:space=\"preserve\">tekst</w:t></w:r></w:p></w:body>");
+}
+
+TEST_F(DocxServerTest, TypedTextTakesTheSelectionsFormatting) {
+    Selection.Get("Font").Set("Bold", Variant::Boolean(true));
+    Selection.Get("Font").Set("Color", Variant::Integer(192));
+    Type(u"a");
+    Selection.Get("Font").Call("Reset");
+    Selection.Get("Font").Set("Superscript", Variant::Boolean(true));
+    Type(u"2");
+    Selection.Get("Font").Set("Subscript", Variant::Boolean(true));  // replaces the superscript
+    Type(u"x");
+    // The mark of the paragraph, still empty when the formatting was set, takes it too.
+    EXPECT_EQ(
+        Body(),
+        "<w:body><w:p><w:pPr><w:rPr><w:b/><w:color w:val=\"C00000\"/></w:rPr></w:pPr>"
+        "<w:r><w:rPr><w:b/><w:color w:val=\"C00000\"/></w:rPr><w:t xml:space=\"preserve\">a</w:t></w:r>"
+        "<w:r><w:rPr><w:vertAlign w:val=\"superscript\"/></w:rPr><w:t xml:space=\"preserve\">2</w:t></w:r>"
+        "<w:r><w:rPr><w:vertAlign w:val=\"subscript\"/></w:rPr><w:t xml:space=\"preserve\">x</w:t></w:r>"
+        "</w:p></w:body>");
+}
+
+TEST_F(DocxServerTest, CharactersXmlCannotCarryStillGiveAValidDocument) {
+    Type(
+        u"a\tb\x01"
+        u"c\r\nd");
+    EXPECT_EQ(
+        Body(),
+        "<w:body><w:p><w:r><w:t xml:space=\"preserve\">a</w:t><w:tab/>"
+        "<w:t xml:space=\"preserve\">b\uFFFDc</w:t><w:br/><w:t xml:space=\"preserve\">d</w:t></w:r></w:p>"
+        "</w:body>");
+}
+
+TEST_F(DocxServerTest, ATableGoesBeforeTheParagraphOfTheSelection) {
+    const Variant range = Selection.Get("Range");
+    const Variant table =
+        Document.Get("Tables").Call("Add", {range, Variant::Integer(1), Variant::Integer(2)});
+    Type(u"x");  // the selection stands in the first cell
+    std::int32_t row = 1, column = 2;
+    const Variant cell =
+        table.Call("Cell", {Variant::IntegerRef(row), Variant::IntegerRef(column)}).Get("Range");
+    cell.Call("Collapse", {Variant::Integer(1)});
+    cell.Call("Select");
+    Type(u"y");
+    Selection.Call("EndKey", {Variant::Integer(6)});
+    Type(u"nakon");
+    pugi::xml_document xml;
+    test::ParseXml(xml, Body());
+    EXPECT_EQ(test::Fragment(xml.select_node("//w:tc[1]/w:p").node()),
+              "<w:p><w:r><w:t xml:space=\"preserve\">x</w:t></w:r></w:p>");
+    EXPECT_EQ(test::Fragment(xml.select_node("//w:tc[2]/w:p").node()),
+              "<w:p><w:r><w:t xml:space=\"preserve\">y</w:t></w:r></w:p>");
+    EXPECT_EQ(test::Fragment(xml.select_node("//w:body/w:p").node()),
+              "<w:p><w:r><w:t xml:space=\"preserve\">nakon</w:t></w:r></w:p>");
+    EXPECT_EQ(xml.select_node("//w:body/w:tbl/following-sibling::w:p").node().name(), std::string("w:p"));
+}
+
+TEST_F(DocxServerTest, RefusesWhatWordWouldRefuse) {
+    EXPECT_EQ(Message([&] { Selection.Get("Bogus"); }), "Objekt ne podržava svojstvo ili metodu: Bogus");
+    EXPECT_EQ(Message([&] { Selection.Get("Font").Get("Bold"); }),
+              "Objekt ne podržava svojstvo ili metodu: Bold");
+    EXPECT_EQ(Message([&] { Selection.Get("ParagraphFormat").Set("Alignment", Variant::Integer(9)); }),
+              "Neispravna vrijednost za Alignment.");
+    EXPECT_EQ(Message([&] { Selection.Get("Font").Set("Color", Variant::Integer(-1)); }),
+              "Neispravna vrijednost za Color.");
+    EXPECT_EQ(Message([&] { Selection.Call("TypeText"); }), "Pogrešan broj argumenata za TypeText.");
+    EXPECT_EQ(Message([&] { CreateOleObject(Servers, "Word.Application").Get("Selection"); }),
+              "Naredba nije dostupna jer nijedan dokument nije otvoren.");
+}
+
+}  // namespace
+}  // namespace velmaro::docx

@@ -1,0 +1,23 @@
+// The report exported through the .docx server and saved as a .docx file.
+#pragma once
+
+#include <functional>
+#include <string>
+
+#include "report/report.h"
+
+namespace velmaro::docx {
+
+// Exports `report` with ExportToWord into a document of the .docx server and saves it to
+// `path`, replacing a file of that name. The document built so far is saved also when the
+// export ends by an error, which is then raised again. The file is written under a
+// temporary name and renamed, so no half-written file is left under `path`.
+void ExportToDocxFile(const TReport& report, const std::string& path);
+
+// The same, saved under a fresh name "izvjestaj_NN.docx" in `folder` (ending in '/'), never
+// over an existing file; `saved` receives the path once the file is there, before an error
+// of the export is raised again.
+void ExportToNewDocxFile(const TReport& report, const std::string& folder,
+                         const std::function<void(const std::string& path)>& saved);
+
+}  // namespace velmaro::docx
