@@ -8,7 +8,11 @@
 namespace velmaro {
 
 TCalcContext::TCalcContext(const TInputData& input, TReport& report, std::string folder)
-    : In(input), W(ComputeWorkingValues(input)), Report(report), Folder(std::move(folder)) {}
+    : In(input),
+      W(ComputeWorkingValues(input)),
+      Report(report),
+      Folder(std::move(folder)),
+      FPrevious(Folder) {}
 
 void TCalcContext::AddParamRow(std::string_view description, std::string_view symbol, int decimals,
                                double value, std::string_view unit) {
@@ -30,6 +34,7 @@ void TCalcContext::WriteFigure(std::string_view section, std::string_view word, 
                                const std::function<void(const std::string& path)>& draw) {
     CheckArithmetic(section);
     const std::string path = FigureFileName(word);
+    FPrevious.SetAside(path);
     draw(path);
     // The figure guards its own conversions to pixels; what its drawing leaves in the
     // floating-point flags (a scale of 540 / L overflowing where the smaller one is taken)

@@ -6,6 +6,7 @@
 #include <string>
 #include <string_view>
 
+#include "calc/previous_figures.h"
 #include "calc/working_values.h"
 #include "input/wall_input.h"
 #include "report/report.h"
@@ -39,17 +40,23 @@ class TCalcContext {
     void AddFigureItem(std::string_view path, std::string_view caption);
 
     // One figure in its three steps: the next file named after `word` (FigureFileName),
-    // drawn and saved there by `draw`, and its item captioned `caption` (AddFigureItem).
-    // The floating-point check of `section` comes first, so no NaN or infinity reaches a
-    // figure.
+    // drawn and saved by `draw`, and its item captioned `caption` (AddFigureItem). The
+    // floating-point check of `section` comes first, so no NaN or infinity reaches a figure.
+    // A file of that name from an earlier run is set aside until the calculation commits its
+    // figures.
     void WriteFigure(std::string_view section, std::string_view word, std::string_view caption,
                      const std::function<void(const std::string& path)>& draw);
+
+    // Keeps the figures of the calculation, once every section has been written. Without it
+    // the context, when it goes, puts the figures of the earlier run back.
+    void CommitFigures() { FPrevious.Commit(); }
 
     int FigureCount() const { return FFigureCount; }
 
   private:
     std::string Folder;
     int FFigureCount = 0;
+    TPreviousFigures FPrevious;
 };
 
 }  // namespace velmaro

@@ -48,6 +48,7 @@ void CalculateWall(const TInputData& input, TReport& report, const std::string& 
         step.Write(ctx);
         CheckArithmetic(step.Section);
     }
+    ctx.CommitFigures();
 }
 
 }  // namespace velmaro

@@ -5,9 +5,10 @@
 
 #include <cerrno>
 #include <cstdlib>
-#include <cstring>
 #include <filesystem>
 #include <stdexcept>
+
+#include "report/file_error.h"
 
 namespace velmaro {
 namespace {
@@ -41,7 +42,8 @@ void CreateDirectories(const std::string& path) {
         const std::string parent = path.substr(0, slash);
         if (stat(parent.c_str(), &info) != 0) CreateDirectories(parent);
     }
-    if (mkdir(path.c_str(), 0700) != 0 && errno != EEXIST) RaiseFolderError(path + "/", std::strerror(errno));
+    if (mkdir(path.c_str(), 0700) != 0 && errno != EEXIST)
+        RaiseFolderError(path + "/", FileErrorReason(errno) + ".");
 }
 
 // Makes sure `folder` is a directory, creating it (and its missing parents) with mode 0700.
@@ -53,7 +55,7 @@ void PrepareFolder(const std::string& folder, bool isPrivate) {
     struct stat info {};
     if (status(path.c_str(), &info) != 0) {
         CreateDirectories(path);
-        if (status(path.c_str(), &info) != 0) RaiseFolderError(folder, std::strerror(errno));
+        if (status(path.c_str(), &info) != 0) RaiseFolderError(folder, FileErrorReason(errno) + ".");
     }
     if (S_ISLNK(info.st_mode)) RaiseFolderError(folder, "na tom mjestu je simbolička poveznica.");
     if (!S_ISDIR(info.st_mode)) RaiseFolderError(folder, "na tom mjestu je datoteka, a ne mapa.");

@@ -10,6 +10,7 @@
 #include "calc/summary.h"
 #include "input/parameter_sheet.h"
 #include "input/read_input.h"
+#include "report/markup.h"
 #include "report/report_text.h"
 #include "word/docx/docx_export.h"
 
@@ -41,7 +42,7 @@ int WallTypeIndex(std::string_view name) {
     constexpr std::string_view Names[] = {"nearmirano", "armirano", "omedeno"};
     const auto it = std::find(std::begin(Names), std::end(Names), name);
     if (it == std::end(Names)) {
-        throw std::runtime_error("Nepoznat tip ziđa: \"" + std::string(name) +
+        throw std::runtime_error("Nepoznat tip ziđa: \"" + TextToUtf8(name) +
                                  "\" (nearmirano, armirano ili omedeno).");
     }
     return static_cast<int>(it - std::begin(Names));
@@ -54,14 +55,13 @@ int GroundTypeChoice(std::string_view letter) {
             return static_cast<int>(i);
         }
     }
-    throw std::runtime_error("Neispravna kategorija tla: \"" + std::string(letter) +
-                             "\" (A, B, C, D ili E).");
+    throw std::runtime_error("Neispravna kategorija tla: \"" + TextToUtf8(letter) + "\" (A, B, C, D ili E).");
 }
 
 void ApplyKeyValue(MapSheet& sheet, std::string_view argument) {
     const std::size_t equals = argument.find('=');
     if (equals == std::string_view::npos)
-        throw std::runtime_error("Nepoznat argument: " + std::string(argument));
+        throw std::runtime_error("Nepoznat argument: " + TextToUtf8(argument));
     const std::string_view key = argument.substr(0, equals);
     const std::string_view value = argument.substr(equals + 1);
     if (sheet.HasChoice(key)) {
@@ -69,7 +69,7 @@ void ApplyKeyValue(MapSheet& sheet, std::string_view argument) {
     } else if (sheet.HasEntry(key)) {
         sheet.SetText(key, value);
     } else {
-        throw std::runtime_error("Nepoznat parametar: " + std::string(key));
+        throw std::runtime_error("Nepoznat parametar: " + TextToUtf8(key));
     }
 }
 

@@ -7,7 +7,6 @@
 #include "draw/markup_text.h"
 #include "draw/pixel.h"
 #include "draw/primitives.h"
-#include "report/format_fixed.h"
 
 namespace velmaro {
 namespace {
@@ -49,7 +48,7 @@ int LeastStressDepth(double L, double lc, double e) {
 }  // namespace
 
 void PaintBaseStresses(TCanvas& canvas, double L, double lc, double sigmaMax, double e) {
-    DrawFigureTitle(canvas, "Naprezanja u dnu zida od N_{Ed} i M_{Ed} (L = " + FormatFixed(L, 2) + " m)");
+    DrawFigureTitle(canvas, "Naprezanja u dnu zida od N_{Ed} i M_{Ed} (L = " + FigureNumber(L, 2) + " m)");
     const TBaseSection b = BaseSection(L);
     FillMasonry(canvas, b.Wall(), 10);
     DrawFrame(canvas, b.Wall());
@@ -75,16 +74,16 @@ void PaintBaseStresses(TCanvas& canvas, double L, double lc, double sigmaMax, do
     }
     canvas.Font.Color = clRed;
     DrawMarkupText(canvas, std::max(140, b.XR - 230), 356,
-                   "{sigma}_{max} = " + FormatFixed(sigmaMax, 3) + " N/mm{2}");
+                   "{sigma}_{max} = " + FigureNumber(sigmaMax, 3) + " N/mm{2}");
     canvas.Font.Color = clBlack;
-    DimensionLineH(canvas, xs, b.XR, 405, "l_{c} = " + FormatFixed(lc, 2) + " m");
+    DimensionLineH(canvas, xs, b.XR, 405, "l_{c} = " + FigureNumber(lc, 2) + " m");
 
     const int xe = b.Xc + RoundPixel(std::min(L / 2, e) * b.k);
     canvas.Pen = {clBlack, 1, psDot};
     canvas.Line(b.Xc, 250, b.Xc, 460);
     canvas.Line(xe, 250, xe, 460);
     canvas.Pen.Style = psSolid;
-    if (xe > b.Xc + 2) DimensionLineH(canvas, b.Xc, xe, 455, "e = " + FormatFixed(e, 3) + " m");
+    if (xe > b.Xc + 2) DimensionLineH(canvas, b.Xc, xe, 455, "e = " + FigureNumber(e, 3) + " m");
 }
 
 void DrawBaseStresses(const std::string& path, double L, double lc, double sigmaMax, double e) {
@@ -130,8 +129,8 @@ void PaintEquilibrium(TCanvas& canvas, bool confined, double L, double x, double
     DrawArrow(canvas, xs, 252, xs, 340, TensionColor);
     DrawMarkupText(canvas, xs + 8, 320, "A_{s}{cdot}f_{yd}");
 
-    DimensionLineH(canvas, b.XR - RoundPixel(x * b.k), b.XR, 390, "x = " + FormatFixed(x, 3) + " m");
-    DimensionLineH(canvas, xs, b.XR, 445, "d = " + FormatFixed(L - a, 3) + " m");
+    DimensionLineH(canvas, b.XR - RoundPixel(x * b.k), b.XR, 390, "x = " + FigureNumber(x, 3) + " m");
+    DimensionLineH(canvas, xs, b.XR, 445, "d = " + FigureNumber(L - a, 3) + " m");
 }
 
 void DrawEquilibrium(const std::string& path, bool confined, double L, double x, double a, double bc) {

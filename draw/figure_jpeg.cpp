@@ -5,13 +5,17 @@
 #include <unistd.h>
 
 // jpeglib.h needs FILE and size_t declared before it.
+#include <cerrno>
 #include <csetjmp>
 #include <cstdio>
-#include <cstring>
 #include <filesystem>
 #include <stdexcept>
 
 #include <jpeglib.h>
+// After jpeglib.h: the message codes.
+#include <jerror.h>
+
+#include "report/file_error.h"
 
 namespace velmaro {
 namespace {
@@ -24,13 +28,23 @@ constexpr int DotsPerInch = 96;
 struct TJpegErrorManager {
     jpeg_error_mgr Public;
     std::jmp_buf Return;
+    int SystemError;  // errno when the library gave up, for a failed write
     char Message[JMSG_LENGTH_MAX];
 };
 
 void JpegErrorExit(j_common_ptr cinfo) {
     auto* manager = reinterpret_cast<TJpegErrorManager*>(cinfo->err);
+    manager->SystemError = errno;
     cinfo->err->format_message(cinfo, manager->Message);
     std::longjmp(manager->Return, 1);
+}
+
+// The reason a compression failed: the system's reason when writing the file failed (a full
+// disk, a size limit), else the library's own message.
+std::string CompressionFailure(const TJpegErrorManager& errors) {
+    if (errors.Public.msg_code == JERR_FILE_WRITE && errors.SystemError != 0)
+        return FileErrorReason(errors.SystemError);
+    return "pogreška JPEG kodiranja (" + std::string(errors.Message) + ")";
 }
 
 // Compresses the image into `file`. Returns false, with the library's message in `errors`,
@@ -112,25 +126,35 @@ class TTemporaryFile {
     bool FCreated = false;
 };
 
-[[noreturn]] void RaiseSaveError(const std::string& path, const char* reason) {
-    throw std::runtime_error("Slika se ne može spremiti u datoteku " + path + ": " + reason);
+[[noreturn]] void RaiseSaveError(const std::string& path, const std::string& reason) {
+    throw std::runtime_error("Slika se ne može spremiti u datoteku " + path + ": " + reason + ".");
 }
 
 }  // namespace
+
+void RaiseFigureSaveError(const std::string& path, int error) {
+    RaiseSaveError(path, FileErrorReason(error));
+}
 
 void SaveFigureJpeg(const TFigureBitmap& bitmap, const std::string& path) {
     const std::filesystem::path target(path);
     TTemporaryFile temporary(
         (target.parent_path() / ("." + target.filename().string() + ".XXXXXX")).string());
-    if (temporary.File() == nullptr) RaiseSaveError(path, std::strerror(errno));
-    TJpegErrorManager errors;
-    if (!CompressJpeg(bitmap.Image(), temporary.File(), errors)) RaiseSaveError(path, errors.Message);
-    if (!temporary.Close() || !temporary.RenameTo(path)) RaiseSaveError(path, std::strerror(errno));
+    if (temporary.File() == nullptr) RaiseFigureSaveError(path, errno);
+    TJpegErrorManager errors{};
+    if (!CompressJpeg(bitmap.Image(), temporary.File(), errors))
+        RaiseSaveError(path, CompressionFailure(errors));
+    if (!temporary.Close() || !temporary.RenameTo(path)) RaiseFigureSaveError(path, errno);
 }
 
 void DrawFigureFile(const std::string& path, const std::function<void(TCanvas&)>& paint) {
     const std::unique_ptr<TFigureBitmap> bitmap = NewFigureBitmap();
-    paint(bitmap->Canvas());
+    try {
+        paint(bitmap->Canvas());
+    } catch (const std::runtime_error& e) {
+        throw std::runtime_error("Slika " + path + " se ne može nacrtati: " + e.what() +
+                                 ". Provjerite ulazne podatke.");
+    }
     SaveFigureJpeg(*bitmap, path);
 }
 

@@ -15,8 +15,14 @@ namespace velmaro {
 // Croatian message naming the file when anything fails.
 void SaveFigureJpeg(const TFigureBitmap& bitmap, const std::string& path);
 
+// Raises the error of a figure file that cannot be saved under `path` for the system error
+// `error` (an errno value): "Slika se ne može spremiti u datoteku PATH: " and the reason.
+[[noreturn]] void RaiseFigureSaveError(const std::string& path, int error);
+
 // The order every figure follows: a new figure bitmap, `paint` on its canvas, the bitmap
-// saved under `path` by SaveFigureJpeg. The bitmap is freed on every path.
+// saved under `path` by SaveFigureJpeg. The bitmap is freed on every path. An error of
+// `paint` (a value the figure cannot show) is raised again as "Slika PATH se ne može
+// nacrtati: " and its reason, then a hint to check the input.
 void DrawFigureFile(const std::string& path, const std::function<void(TCanvas&)>& paint);
 
 }  // namespace velmaro

@@ -8,7 +8,6 @@
 #include "draw/pixel.h"
 #include "draw/primitives.h"
 #include "input/design_spectrum.h"
-#include "report/format_fixed.h"
 
 namespace velmaro {
 namespace {
@@ -39,7 +38,7 @@ void PaintSpectrum(TCanvas& canvas, double ag, double S, double TB, double TC, d
     DrawFigureTitle(canvas, "Proračunski spektar odziva S_{d}(T) – HRN EN 1998-1, tip 1");
     DrawMarkupText(
         canvas, 420, 40,
-        "a_{g} = " + FormatFixed(ag, 3) + " g;  S = " + FormatFixed(S, 2) + ";  q = " + FormatFixed(q, 2));
+        "a_{g} = " + FigureNumber(ag, 3) + " g;  S = " + FigureNumber(S, 2) + ";  q = " + FigureNumber(q, 2));
 
     canvas.Pen = {GridColor, 1, psSolid};
     for (int i = 1; i <= 8; ++i) {
@@ -56,9 +55,9 @@ void PaintSpectrum(TCanvas& canvas, double ag, double S, double TB, double TC, d
 
     canvas.Font.Size = 9;
     for (int j = 0; j <= 8; ++j)
-        DrawMarkupText(canvas, plot.X(0.5 * j) - 8, 456, FormatFixed(0.5 * j, 1));
+        DrawMarkupText(canvas, plot.X(0.5 * j) - 8, 456, FigureNumber(0.5 * j, 1));
     for (int j = 0; j <= 5; ++j)
-        DrawMarkupText(canvas, 50, 450 - RoundPixel(j * 350 / 5.0) - 7, FormatFixed(j * plot.YMax / 5, 3));
+        DrawMarkupText(canvas, 50, 450 - RoundPixel(j * 350 / 5.0) - 7, FigureNumber(j * plot.YMax / 5, 3));
     canvas.Font.Size = 11;
     DrawMarkupText(canvas, 730, 476, "T [s]");
     DrawMarkupText(canvas, 30, 58, "S_{d}(T) [g]");
@@ -96,7 +95,7 @@ void PaintSpectrum(TCanvas& canvas, double ag, double S, double TB, double TC, d
     canvas.Brush.Style = bsClear;
     canvas.Font.Color = clRed;
     DrawMarkupText(canvas, xr + 12, yr - 26,
-                   "T_{1} = " + FormatFixed(T1, 3) + " s;   S_{d}(T_{1}) = " + FormatFixed(SdT1, 4) + " g");
+                   "T_{1} = " + FigureNumber(T1, 3) + " s;   S_{d}(T_{1}) = " + FigureNumber(SdT1, 4) + " g");
     canvas.Font.Color = clBlack;
 }
 

@@ -7,7 +7,6 @@
 #include "draw/markup_text.h"
 #include "draw/pixel.h"
 #include "draw/primitives.h"
-#include "report/format_fixed.h"
 
 namespace velmaro {
 namespace {
@@ -45,7 +44,7 @@ void PaintTieColumns(TCanvas& canvas, const TInputData& input, const TElevation&
     canvas.Font.Size = SmallLabelSize;
     DrawMarkupText(canvas, e.xL + bp + 6, 115 + tb + 4, "horizontalni serklaž");
     DrawMarkupText(canvas, e.xL + bp + 6, e.yB - 20,
-                   "vertikalni serklaž b_{c} = " + FormatFixed(input.bc, 2) + " m");
+                   "vertikalni serklaž b_{c} = " + FigureNumber(input.bc, 2) + " m");
     canvas.Font.Size = LabelSize;
 }
 
@@ -65,7 +64,7 @@ void PaintReinforcement(TCanvas& canvas, const TInputData& input, const TElevati
     canvas.Pen.Style = psSolid;
     canvas.Font.Size = SmallLabelSize;
     DrawMarkupText(canvas, e.xL + ap + 6, e.yB - 20, "A_{s} na krajevima");
-    DrawMarkupText(canvas, e.xR - 190, 119, "A_{sw} u sljubnicama / s = " + FormatFixed(input.sw, 2) + " m");
+    DrawMarkupText(canvas, e.xR - 190, 119, "A_{sw} u sljubnicama / s = " + FigureNumber(input.sw, 2) + " m");
     canvas.Font.Size = LabelSize;
 }
 
@@ -73,7 +72,7 @@ void PaintReinforcement(TCanvas& canvas, const TInputData& input, const TElevati
 
 void PaintWallView(TCanvas& canvas, const TInputData& input) {
     DrawFigureTitle(canvas, "Pogled na zid – " + std::string(WallTypeNames[input.WallType]));
-    DrawMarkupText(canvas, 15, 34, "t = " + FormatFixed(input.t, 3) + " m");
+    DrawMarkupText(canvas, 15, 34, "t = " + FigureNumber(input.t, 3) + " m");
 
     // At most 540 pixels wide and 320 high, centred in the band from x = 140 to 680.
     TElevation e{};
@@ -100,14 +99,14 @@ void PaintWallView(TCanvas& canvas, const TInputData& input) {
     canvas.Line(e.xL, 75, e.xR, 75);
     DrawMarkupText(
         canvas, e.xL, 51,
-        "G_{k} = " + FormatFixed(input.Gk, 1) + " kN/m;   Q_{k} = " + FormatFixed(input.Qk, 1) + " kN/m");
+        "G_{k} = " + FigureNumber(input.Gk, 1) + " kN/m;   Q_{k} = " + FigureNumber(input.Qk, 1) + " kN/m");
 
     // The seismic shear is symbolic: its length does not depend on any value.
     DrawArrow(canvas, e.xL - 115, 129, e.xL - 4, 129, clRed);
     DrawMarkupText(canvas, e.xL - 112, 107, "V_{Ed}");
 
-    DimensionLineH(canvas, e.xL, e.xR, e.yB + 45, "L = " + FormatFixed(input.L, 2) + " m");
-    DimensionLineV(canvas, e.xR + 45, 115, e.yB, "h = " + FormatFixed(input.H, 2) + " m");
+    DimensionLineH(canvas, e.xL, e.xR, e.yB + 45, "L = " + FigureNumber(input.L, 2) + " m");
+    DimensionLineV(canvas, e.xR + 45, 115, e.yB, "h = " + FigureNumber(input.H, 2) + " m");
 }
 
 void DrawWallView(const std::string& path, const TInputData& input) {
@@ -142,7 +141,7 @@ void PaintWallSection(TCanvas& canvas, const TInputData& input) {
     const int xN =
         input.e0 > 0 ? 380 + RoundPixel(std::min(std::max(3 * input.e0 * k, 6.0), tp / 2 - 4.0)) : 380;
     DrawArrow(canvas, xN, 25, xN, 83, clBlue);
-    DrawMarkupText(canvas, xN + 8, 22, "N_{Ed};  e_{0} = " + FormatFixed(input.e0 * 1000, 0) + " mm");
+    DrawMarkupText(canvas, xN + 8, 22, "N_{Ed};  e_{0} = " + FigureNumber(input.e0 * 1000, 0) + " mm");
 
     canvas.Pen = {clGray, 1, psDot};
     canvas.Line(380, 60, 380, yB + 30);
@@ -175,8 +174,8 @@ void PaintWallSection(TCanvas& canvas, const TInputData& input) {
     DrawMarkupText(canvas, xm + 98, 100 + Hp / 2 - 18, "M_{Ed,w}");
     DrawMarkupText(canvas, xm + 98, 100 + Hp / 2 + 2, "= w_{Ed}{cdot}h{2}/8");
 
-    DimensionLineV(canvas, 60, 100, yB, "h = " + FormatFixed(input.H, 2) + " m");
-    DimensionLineH(canvas, xL, xR, yB + 55, "t = " + FormatFixed(input.t, 3) + " m");
+    DimensionLineV(canvas, 60, 100, yB, "h = " + FigureNumber(input.H, 2) + " m");
+    DimensionLineH(canvas, xL, xR, yB + 55, "t = " + FigureNumber(input.t, 3) + " m");
 }
 
 void DrawWallSection(const std::string& path, const TInputData& input) {

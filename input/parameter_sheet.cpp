@@ -3,6 +3,7 @@
 #include <stdexcept>
 
 #include "input/number_reading.h"
+#include "report/markup.h"
 
 namespace velmaro {
 
@@ -16,8 +17,8 @@ double ParameterSheet::GetNumber(std::string_view key) {
 
 void ParameterSheet::RaiseUnreadable(std::string_view key) {
     BringToFront();
-    throw std::runtime_error("Neispravna brojčana vrijednost (" + std::string(key) + "): \"" + GetText(key) +
-                             "\"");
+    throw std::runtime_error("Neispravna brojčana vrijednost (" + std::string(key) + "): \"" +
+                             TextToUtf8(GetText(key)) + "\"");
 }
 
 std::string ParameterSheet::GetText(std::string_view key) const {

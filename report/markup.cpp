@@ -99,6 +99,10 @@ std::u16string TextToUnicode(std::string_view text) {
     return result;
 }
 
+std::string TextToUtf8(std::string_view text) {
+    return Utf16ToUtf8(TextToUnicode(text));
+}
+
 std::string MarkupToPlain(std::string_view text) {
     std::string result;
     result.reserve(text.size());

@@ -29,6 +29,10 @@ std::u16string MarkupToUnicode(std::string_view text);
 // UTF-8, a byte that does not begin a valid UTF-8 sequence read as Windows-1250.
 std::u16string TextToUnicode(std::string_view text);
 
+// The text as valid UTF-8 with no markup conversion, for quoting what a user typed in a
+// message: a byte that does not begin a valid UTF-8 sequence is read as Windows-1250.
+std::string TextToUtf8(std::string_view text);
+
 // Tokens become their plain texts, subscript groups lose their braces and underscore,
 // superscript groups keep a caret. The result is valid UTF-8.
 std::string MarkupToPlain(std::string_view text);

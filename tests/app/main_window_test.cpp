@@ -1,5 +1,6 @@
 #include "app/main_window.h"
 
+#include <sys/resource.h>
 #include <QApplication>
 #include <QComboBox>
 #include <QDir>
@@ -16,6 +17,8 @@
 #include <QTabWidget>
 #include <QTemporaryDir>
 #include <QTest>
+
+#include <csignal>
 #include <memory>
 
 #include "app/figure_view.h"
@@ -316,6 +319,64 @@ class MainWindowTest : public QObject {
         QCOMPARE(ResultsText(), text);
         QCOMPARE(Captions(FigureList()), captions);
         QCOMPARE(ShownFigure(), figure);
+        QVERIFY(QApplication::overrideCursor() == nullptr);
+    }
+
+    // A calculation that fails after writing some of its figures leaves the figures of the
+    // run on screen: each caption of the list still shows that run's picture.
+    void failedCalculationKeepsTheFiguresOfTheRunOnScreen() {
+        Window->CalculateClick();
+        QList<QImage> figures;
+        for (int i = 0; i < FigureList()->count(); ++i) {
+            FigureList()->setCurrentIndex(i);
+            figures << ShownFigure();
+        }
+        const QString text = ResultsText();
+        const QStringList captions = Captions(FigureList());
+
+        // Slender, with the load far outside the thickness: section 3.3 fails after figure 2.
+        Edit("t")->setText("0,10");
+        Edit("e0")->setText("-0,5");
+        Edit("L")->setText("6,00");
+        Window->CalculateClick();
+
+        QCOMPARE(Window->Messages.size(), 1);
+        QVERIFY(Window->Messages[0].startsWith(QString("Proračun je prekinut u poglavlju 3.3 ")));
+        QCOMPARE(ResultsText(), text);
+        QCOMPARE(Captions(FigureList()), captions);
+        for (int i = figures.size() - 1; i >= 0; --i) {
+            FigureList()->setCurrentIndex(i);
+            QCOMPARE(ShownFigure(), figures[i]);
+        }
+    }
+
+    // A document that cannot be saved in the figure folder (here the file size limit, as a
+    // full disk would) is reported after "Greška: ", leaves no file behind, and the fresh
+    // run stays on screen.
+    void exportThatCannotBeSavedIsReportedAndLeavesNoFile() {
+        Window->CalculateClick();
+        const QDir folder(RuntimeDir.filePath("Velmaro"));
+        qint64 largestFigure = 0;
+        for (const QFileInfo& file : folder.entryInfoList(QDir::Files))
+            largestFigure = std::max(largestFigure, file.size());
+        const QStringList entries = folder.entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot);
+        Edit("zid")->setText("Z2");
+
+        rlimit saved{};
+        getrlimit(RLIMIT_FSIZE, &saved);
+        const auto previousHandler = std::signal(SIGXFSZ, SIG_IGN);
+        rlimit limited = saved;
+        limited.rlim_cur = static_cast<rlim_t>(largestFigure + 1024);
+        QCOMPARE(setrlimit(RLIMIT_FSIZE, &limited), 0);
+        Window->ExportClick();
+        setrlimit(RLIMIT_FSIZE, &saved);
+        std::signal(SIGXFSZ, previousHandler);
+
+        QCOMPARE(Window->Messages, QStringList{"Greška: Dokument se ne može spremiti u " + folder.path() +
+                                               "/: datoteka premašuje najveću dopuštenu veličinu."});
+        QCOMPARE(Window->Opened, QStringList());
+        QCOMPARE(folder.entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot), entries);
+        QVERIFY(ResultsText().contains("Oznaka zida: Z2"));
         QVERIFY(QApplication::overrideCursor() == nullptr);
     }
 

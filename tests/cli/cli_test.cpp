@@ -1,11 +1,19 @@
 #include "cli/cli.h"
 
+#include <fcntl.h>
 #include <gtest/gtest.h>
+#include <sys/socket.h>
+#include <sys/stat.h>
+#include <sys/sysmacros.h>
+#include <sys/un.h>
+#include <unistd.h>
 
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
+#include <functional>
 #include <sstream>
+#include <thread>
 
 #include "support/test_support.h"
 
@@ -53,6 +61,9 @@ INSTANTIATE_TEST_SUITE_P(
                                    "Duljina, visina, debljina i faktor rho_n moraju biti veći od nule."},
                     InputErrorCase{{"Lx=1"}, "Nepoznat parametar: Lx"},
                     InputErrorCase{{"oops"}, "Nepoznat argument: oops"},
+                    // Bytes that begin no UTF-8 sequence are quoted as Windows-1250 characters.
+                    InputErrorCase{{"\xE8=1"}, "Nepoznat parametar: č"},
+                    InputErrorCase{{"H=2\x9A"}, "Neispravna brojčana vrijednost (H): \"2š\""},
                     InputErrorCase{{"soil=F"}, "Neispravna kategorija tla: \"F\" (A, B, C, D ili E)."},
                     InputErrorCase{{"--type", "zidano"},
                                    "Nepoznat tip ziđa: \"zidano\" (nearmirano, armirano ili omedeno)."},
@@ -97,12 +108,113 @@ TEST_F(CliTest, DocxWritesTheWordDocumentBesideTheReportText) {
     EXPECT_EQ(signature, std::string("PK\x03\x04", 4));  // a zip package
 }
 
-TEST_F(CliTest, ADocxThatCannotBeSavedIsAnOtherError) {
-    const CliResult r = Run({"--docx", Folder.Path() + "nema/izvjestaj.docx"});
+// A place the document cannot be saved to: `Prepare` makes it in the test's folder and returns
+// the path given to --docx, or an empty text where it cannot be made.
+struct DocxFaultCase {
+    const char* Name;
+    std::function<std::string(const std::string& folder)> Prepare;
+    const char* Reason;
+};
+
+class CliDocxFaultTest : public CliTest, public testing::WithParamInterface<DocxFaultCase> {};
+
+// The report is printed, the document is not saved: status 3, a message naming the path and
+// the reason, and no file of the attempt left behind.
+TEST_P(CliDocxFaultTest, IsAnOtherErrorNamingThePlaceAndLeavesNothing) {
+    const std::string path = GetParam().Prepare(Folder.Path());
+    if (path.empty()) GTEST_SKIP() << "the place cannot be made here";
+    const auto entries = [&] {
+        std::vector<std::string> names;
+        for (const auto& entry : std::filesystem::recursive_directory_iterator(Folder.Path()))
+            names.push_back(entry.path().string());
+        return names;
+    };
+    const std::vector<std::string> before = entries();
+    const CliResult r = Run({"--figures", Folder.Path() + "slike", "--docx", path});
     EXPECT_EQ(r.Status, csOtherError);
-    EXPECT_NE(r.Err.find("\nDokument se ne može spremiti u " + Folder.Path() + "nema/izvjestaj.docx: "),
-              std::string::npos)
+    EXPECT_TRUE(r.Out.ends_with("oslonjena ploča.\n"));
+    EXPECT_TRUE(
+        r.Err.ends_with("\nDokument se ne može spremiti u " + path + ": " + GetParam().Reason + ".\n"))
         << r.Err;
+    std::vector<std::string> after = entries();
+    std::erase_if(after, [&](const std::string& name) { return name.starts_with(Folder.Path() + "slike"); });
+    EXPECT_EQ(after, before);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, CliDocxFaultTest,
+    testing::Values(DocxFaultCase{"AFolder",
+                                  [](const std::string& folder) {
+                                      std::filesystem::create_directory(folder + "izvjestaj.docx");
+                                      return folder + "izvjestaj.docx";
+                                  },
+                                  "na tom mjestu je mapa, a ne datoteka"},
+                    DocxFaultCase{"UnderAFile",
+                                  [](const std::string& folder) {
+                                      std::ofstream(folder + "datoteka") << "x";
+                                      return folder + "datoteka/izvjestaj.docx";
+                                  },
+                                  "dio putanje nije mapa nego datoteka"},
+                    DocxFaultCase{"AMissingFolder",
+                                  [](const std::string& folder) { return folder + "nema/izvjestaj.docx"; },
+                                  "mapa ne postoji"},
+                    DocxFaultCase{"AReadOnlyFolder",
+                                  [](const std::string& folder) -> std::string {
+                                      if (geteuid() == 0) return {};  // permissions do not bind the superuser
+                                      std::filesystem::create_directory(folder + "zakljucano");
+                                      std::filesystem::permissions(folder + "zakljucano",
+                                                                   std::filesystem::perms::owner_read |
+                                                                       std::filesystem::perms::owner_exec);
+                                      return folder + "zakljucano/izvjestaj.docx";
+                                  },
+                                  "pristup nije dopušten"},
+                    // A full disk: the device that is always full. The superuser, who could replace
+                    // /dev/full itself, gets a device node of its own in the test's folder.
+                    DocxFaultCase{"AFullDisk",
+                                  [](const std::string& folder) -> std::string {
+                                      if (geteuid() != 0) return "/dev/full";
+                                      const std::string full = folder + "full";
+                                      const int fd = mknod(full.c_str(), S_IFCHR | 0666, makedev(1, 7)) == 0
+                                                         ? open(full.c_str(), O_WRONLY)
+                                                         : -1;
+                                      if (fd < 0) return {};
+                                      close(fd);
+                                      return full;
+                                  },
+                                  "na disku nema dovoljno mjesta"},
+                    // A socket (or a disk device) is neither written into nor replaced.
+                    DocxFaultCase{"ASocket",
+                                  [](const std::string& folder) -> std::string {
+                                      sockaddr_un address{};
+                                      address.sun_family = AF_UNIX;
+                                      const std::string path = folder + "uticnica";
+                                      path.copy(address.sun_path, sizeof address.sun_path - 1);
+                                      const int fd = socket(AF_UNIX, SOCK_STREAM, 0);
+                                      const bool bound =
+                                          fd >= 0 && bind(fd, reinterpret_cast<sockaddr*>(&address),
+                                                          sizeof address) == 0;
+                                      if (fd >= 0) close(fd);
+                                      return bound ? path : std::string();
+                                  },
+                                  "na tom mjestu je uređaj ili priključnica, a ne datoteka"}),
+    test::CaseName<DocxFaultCase>);
+
+// A pipe is written into, never replaced by a file.
+TEST_F(CliTest, DocxIntoAPipeIsWrittenIntoIt) {
+    const std::string pipe = Folder.Path() + "cijev";
+    ASSERT_EQ(mkfifo(pipe.c_str(), 0600), 0);
+    std::string received;
+    std::thread reader([&] {
+        std::ifstream in(pipe, std::ios::binary);
+        received.assign(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
+    });
+    const CliResult r = Run({"--docx", pipe});
+    reader.join();
+    EXPECT_EQ(r.Status, csCheckFailed) << r.Err;
+    EXPECT_TRUE(received.starts_with(std::string("PK\x03\x04", 4)));
+    struct stat info {};
+    ASSERT_EQ(lstat(pipe.c_str(), &info), 0);
+    EXPECT_TRUE(S_ISFIFO(info.st_mode));
 }
 
 TEST_F(CliTest, HelpDescribesTheArguments) {

@@ -1,19 +1,27 @@
 #include "draw/figure_jpeg.h"
 
+#include <fcntl.h>
 #include <gtest/gtest.h>
+#include <sched.h>
+#include <sys/mount.h>
 #include <sys/resource.h>
+#include <sys/wait.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <csignal>
 #include <cstdio>
 #include <filesystem>
 #include <fstream>
+#include <functional>
 #include <iterator>
+#include <optional>
 #include <stdexcept>
 #include <vector>
 
 #include <jpeglib.h>
 
+#include "draw/pixel.h"
 #include "support/test_support.h"
 
 namespace velmaro {
@@ -180,6 +188,76 @@ TEST_F(SaveFigureJpegTest, FailedWriteLeavesTheOldFileIntact) {
     EXPECT_EQ(FolderEntries(Folder.Path()), std::vector<std::string>{"slika.jpg"});
 }
 
+// Runs `body` in a child process whose own view of the file system has a tmpfs of 16 KiB
+// mounted on `folder`, and returns what `body` returned; nothing when such a mount cannot be
+// made here (the superuser makes it in a mount namespace, any other user in a user namespace
+// of its own).
+std::optional<std::string> OnATinyDisk(const std::string& folder, const std::function<std::string()>& body) {
+    int channel[2];
+    if (pipe(channel) != 0) return std::nullopt;
+    const uid_t uid = geteuid();
+    const gid_t gid = getegid();
+    const pid_t child = fork();
+    if (child == 0) {
+        close(channel[0]);
+        const auto writeTo = [](const char* path, const std::string& text) {
+            const int fd = open(path, O_WRONLY);
+            const bool written = fd >= 0 && write(fd, text.data(), text.size()) == ssize_t(text.size());
+            if (fd >= 0) close(fd);
+            return written;
+        };
+        const bool isolated = uid == 0
+                                  ? unshare(CLONE_NEWNS) == 0
+                                  : unshare(CLONE_NEWUSER | CLONE_NEWNS) == 0 &&
+                                        writeTo("/proc/self/setgroups", "deny") &&
+                                        writeTo("/proc/self/uid_map", "0 " + std::to_string(uid) + " 1") &&
+                                        writeTo("/proc/self/gid_map", "0 " + std::to_string(gid) + " 1");
+        if (!isolated || mount(nullptr, "/", nullptr, MS_REC | MS_PRIVATE, nullptr) != 0 ||
+            mount("tmpfs", folder.c_str(), "tmpfs", 0, "size=16k") != 0) {
+            _exit(1);
+        }
+        const std::string result = body();
+        const bool sent = write(channel[1], result.data(), result.size()) == ssize_t(result.size());
+        _exit(sent ? 0 : 1);
+    }
+    close(channel[1]);
+    std::string result;
+    char buffer[512];
+    for (ssize_t n; (n = read(channel[0], buffer, sizeof buffer)) > 0;)
+        result.append(buffer, static_cast<std::size_t>(n));
+    close(channel[0]);
+    int status = 0;
+    waitpid(child, &status, 0);
+    if (child < 0 || !WIFEXITED(status) || WEXITSTATUS(status) != 0) return std::nullopt;
+    return result;
+}
+
+// A disk that fills up while the figure is written: the old file stays as it was and nothing
+// else is left behind.
+TEST_F(SaveFigureJpegTest, FullDiskLeavesTheOldFileIntact) {
+    const std::string path = Folder.Path() + "slika.jpg";
+    const std::optional<std::string> outcome = OnATinyDisk(Folder.Path(), [&] {
+        WriteFile(path, "old contents");
+        // Leave a little over 2 KiB free.
+        WriteFile(Folder.Path() + "puno", std::string(12 * 1024, 'x'));
+        std::string message = "saved";
+        try {
+            SaveFigureJpeg(*Bitmap, path);
+        } catch (const std::runtime_error& e) {
+            message = e.what();
+        }
+        std::vector<std::string> entries = FolderEntries(Folder.Path());
+        std::sort(entries.begin(), entries.end());
+        std::string result = message + "\n" + ReadFile(path);
+        for (const std::string& entry : entries)
+            result += "\n" + entry;
+        return result;
+    });
+    if (!outcome) GTEST_SKIP() << "no tmpfs can be mounted here";
+    EXPECT_EQ(*outcome, "Slika se ne može spremiti u datoteku " + path +
+                            ": na disku nema dovoljno mjesta.\nold contents\npuno\nslika.jpg");
+}
+
 TEST_F(SaveFigureJpegTest, UnwritableFolderLeavesTheOldFileIntact) {
     if (geteuid() == 0) GTEST_SKIP() << "permissions do not bind the superuser";
     const std::string path = Folder.Path() + "slika.jpg";
@@ -190,10 +268,16 @@ TEST_F(SaveFigureJpegTest, UnwritableFolderLeavesTheOldFileIntact) {
     EXPECT_EQ(ReadFile(path), "old contents");
 }
 
-TEST_F(SaveFigureJpegTest, FigureThatFailsToDrawLeavesNoFile) {
+TEST_F(SaveFigureJpegTest, FigureThatFailsToDrawIsNamedAndLeavesNoFile) {
     const std::string path = Folder.Path() + "slika.jpg";
-    EXPECT_THROW(DrawFigureFile(path, [](TCanvas&) { throw std::runtime_error("crtanje"); }),
-                 std::runtime_error);
+    try {
+        DrawFigureFile(path, [](TCanvas& canvas) { canvas.MoveTo(RoundPixel(1e300), 0); });
+        FAIL() << "drawn";
+    } catch (const std::runtime_error& e) {
+        EXPECT_EQ(std::string(e.what()), "Slika " + path +
+                                             " se ne može nacrtati: vrijednost izvan opsega koji slika može "
+                                             "prikazati. Provjerite ulazne podatke.");
+    }
     EXPECT_TRUE(FolderEntries(Folder.Path()).empty());
     DrawFigureFile(path, [](TCanvas& canvas) { canvas.Line(0, 0, 100, 100); });
     EXPECT_EQ(Decode(path).Height, 520);

@@ -32,7 +32,7 @@ TEST_P(RoundPixelOutOfRangeTest, RaisesAnErrorInsteadOfConverting) {
         RoundPixel(GetParam());
         FAIL() << GetParam();
     } catch (const std::runtime_error& e) {
-        EXPECT_STREQ(e.what(), "Slika se ne može nacrtati: vrijednost izvan opsega.");
+        EXPECT_STREQ(e.what(), "vrijednost izvan opsega koji slika može prikazati");
     }
 }
 

@@ -117,7 +117,10 @@ INSTANTIATE_TEST_SUITE_P(
     testing::Values(test::TExtremeCase{"TinyBehaviourFactor", Spectrum(0.25, 1e-300, 0.3, 1e299), true},
                     test::TExtremeCase{"VeryLongPeriod", Spectrum(0.25, 1.5, 1e300, 0.05), true},
                     test::TExtremeCase{"NoBehaviourFactor", Spectrum(0.25, 0.0, 0.3, 0.5), false},
-                    test::TExtremeCase{"OrdinateFarOffTheScale", Spectrum(0.25, 1.5, 0.3, 1e300), false}),
+                    test::TExtremeCase{"OrdinateFarOffTheScale", Spectrum(0.25, 1.5, 0.3, 1e300), false},
+                    // The top tick label 5·y_max/5 overflows: no "INF" is written.
+                    test::TExtremeCase{"TickLabelsBeyondTheLargestNumber", Spectrum(1e300, 1e-7, 0.3, 3e307),
+                                       false}),
     test::CaseName<test::TExtremeCase>);
 
 TEST(DrawSpectrumTest, WritesTheFigureFile) {

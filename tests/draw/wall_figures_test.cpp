@@ -233,7 +233,10 @@ INSTANTIATE_TEST_SUITE_P(
         test::TExtremeCase{"VeryThickSection", Wall(PaintWallSection, [](TInputData& d) { d.t = 1e300; }),
                            false},
         test::TExtremeCase{"HugeLoads", Wall(PaintWallView, [](TInputData& d) { d.Gk = d.Qk = 1e300; }),
-                           true}),
+                           true},
+        // e_0 in millimetres overflows: no "INF mm" is written.
+        test::TExtremeCase{"EccentricityBeyondTheLargestNumberInMillimetres",
+                           Wall(PaintWallSection, [](TInputData& d) { d.e0 = 1e308; }), false}),
     test::CaseName<test::TExtremeCase>);
 
 TEST(DrawWallViewTest, WritesTheFigureFile) {

@@ -71,6 +71,14 @@ TEST(ReadInput, EmptyLengthQuotesNothing) {
     EXPECT_EQ(ReadInputError(sheet), "Neispravna brojčana vrijednost (L): \"\"");
 }
 
+// The message stays valid UTF-8 whatever bytes were typed: a byte that begins no UTF-8
+// sequence is quoted as its Windows-1250 character.
+TEST(ReadInput, BytesThatAreNoUtf8AreQuotedAsWindows1250) {
+    MapSheet sheet;
+    sheet.SetText("L", "2\xE8\x9A");
+    EXPECT_EQ(ReadInputError(sheet), "Neispravna brojčana vrijednost (L): \"2čš\"");
+}
+
 TEST(ReadInput, FirstUnreadableEntryInSheetOrderIsReported) {
     MapSheet sheet;
     sheet.SetText("fck", "x");

@@ -115,7 +115,7 @@ inline void ExpectDrawnOrOutOfRange(const TExtremeCase& c) {
         c.Paint(bitmap->Canvas());
         ADD_FAILURE() << "drawn";
     } catch (const std::runtime_error& e) {
-        EXPECT_STREQ(e.what(), "Slika se ne može nacrtati: vrijednost izvan opsega.");
+        EXPECT_STREQ(e.what(), "vrijednost izvan opsega koji slika može prikazati");
     }
 }
 

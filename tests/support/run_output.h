@@ -1,0 +1,83 @@
+// What every finished calculation run must deliver, checked by the extreme-input tests and
+// the whole-run fuzz target alike.
+#pragma once
+
+#include <QImageReader>
+#include <QString>
+#include <cctype>
+#include <string>
+#include <string_view>
+
+#include "input/wall_input.h"
+#include "report/report.h"
+#include "report/report_text.h"
+
+namespace velmaro::test {
+
+// True when `text` holds "nan" or "inf" in any letter case as a word of its own, as FormatFixed
+// writes a value that is not finite ("NAN", "INF", "-INF"). Letters of words such as "fiinf"
+// (φ_inf) do not count; every byte of a multi-byte character counts as a letter.
+inline bool HasNonFiniteWord(std::string_view text) {
+    const auto isLetter = [](char c) {
+        return std::isalpha(static_cast<unsigned char>(c)) || static_cast<unsigned char>(c) >= 0x80;
+    };
+    for (std::size_t i = 0; i + 3 <= text.size(); ++i) {
+        std::string word(text.substr(i, 3));
+        for (char& c : word)
+            c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
+        if (word != "nan" && word != "inf") continue;
+        const bool startsWord = i == 0 || !isLetter(text[i - 1]);
+        const bool endsWord = i + 3 == text.size() || !isLetter(text[i + 3]);
+        if (startsWord && endsWord) return true;
+    }
+    return false;
+}
+
+// True when `message` is one the program raises for input it cannot calculate with: an
+// unreadable number, a failed validation rule, an arithmetic fault or another stop of the
+// calculation, or a figure that cannot show a value. Anything else (a message of the
+// library, an English text) would leave the user without a clear answer.
+inline bool IsInputErrorMessage(std::string_view message) {
+    constexpr std::string_view Starts[] = {
+        "Neispravna brojčana vrijednost (",
+        "Duljina, visina, debljina i faktor rho_n moraju biti veći od nule.",
+        "Karakteristike materijala moraju biti veće od nule.",
+        "Faktor ponašanja, visina zgrade, gama_s i razmak armature moraju biti veći od nule.",
+        "Udaljenost armature od ruba a je prevelika u odnosu na duljinu zida.",
+        "Širina serklaža je prevelika u odnosu na duljinu zida.",
+        "Proračun je prekinut u poglavlju ",
+        "Razmak horizontalne armature s je premalen u odnosu na visinu zida",
+        "Slika ",
+    };
+    for (std::string_view start : Starts) {
+        if (message.starts_with(start))
+            return start != "Slika " || message.find(" se ne može nacrtati: ") != message.npos;
+    }
+    return false;
+}
+
+// The first fault of the report of a run that ended normally, or an empty text: a value that
+// is not finite anywhere in the report text (the user's own project name and wall mark left
+// aside), or figures other than four JPEG files of 820 × 520 pixels.
+inline std::string RunOutputFault(const TInputData& input, const TReport& report) {
+    TReport ownTexts;
+    int figures = 0;
+    for (int i = 0; i < report.Count(); ++i) {
+        const TRepItem item = report.GetItem(i);
+        if (item.Kind == rkText &&
+            (item.Text1 == "Projekt: " + input.proj || item.Text1 == "Oznaka zida: " + input.zid))
+            continue;
+        ownTexts.AddItem(item.Kind, item.Text1, item.Text2, item.Text3, item.Text4, item.Flag);
+        if (item.Kind != rkFigure) continue;
+        ++figures;
+        QImageReader reader(QString::fromStdString(item.Text1));
+        if (reader.format() != "jpeg" || reader.size() != QSize(820, 520))
+            return "figure " + item.Text1 + " is not an 820 × 520 JPEG file";
+    }
+    if (figures != 4) return "the report has " + std::to_string(figures) + " figures";
+    const std::string text = ReportToText(ownTexts);
+    if (HasNonFiniteWord(text)) return "the report shows a value that is not finite:\n" + text;
+    return {};
+}
+
+}  // namespace velmaro::test
