@@ -1,0 +1,89 @@
+// A whole calculation run from arbitrary texts in the 41 entries, any wall type and any
+// ground type: ReadInput, CalculateWall with its figures in a temporary folder, ReportToText
+// and ExportToWord against the .docx server. A run either stops with one of the program's
+// own messages, in valid UTF-8, or gives a report without a value that is not finite, four
+// figure files of 820 × 520 pixels and a saved document.
+#include <unistd.h>
+
+#include <cstdint>
+#include <cstdlib>
+#include <stdexcept>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "calc/calculate_wall.h"
+#include "draw/offscreen_application.h"
+#include "input/parameter_sheet.h"
+#include "input/parameters.h"
+#include "input/read_input.h"
+#include "report/utf8.h"
+#include "support/run_output.h"
+#include "word/docx/docx_export.h"
+
+namespace {
+
+std::string Folder;
+std::vector<std::string_view> EntryKeys;
+
+bool IsValidUtf8(std::string_view text) {
+    for (std::size_t position = 0; position < text.size();) {
+        if (velmaro::DecodeUtf8(text, position) < 0) return false;
+    }
+    return true;
+}
+
+void ExpectProgramMessage(const std::runtime_error& e) {
+    const std::string_view message = e.what();
+    if (!IsValidUtf8(message) || !velmaro::test::IsInputErrorMessage(message)) std::abort();
+}
+
+}  // namespace
+
+extern "C" int LLVMFuzzerInitialize(int*, char*** argv) {
+    static velmaro::TOffscreenApplication application((*argv)[0]);
+    const char* tmp = std::getenv("TMPDIR");
+    std::string pattern = std::string(tmp != nullptr && *tmp != '\0' ? tmp : "/tmp") + "/velmaro-fuzz-XXXXXX";
+    if (mkdtemp(pattern.data()) == nullptr) std::abort();
+    Folder = pattern + "/";
+    for (const velmaro::TParameterGroup& group : velmaro::ParameterGroups) {
+        for (const velmaro::TParameter& parameter : group.Parameters) {
+            if (!parameter.IsChoice) EntryKeys.push_back(parameter.Key);
+        }
+    }
+    return 0;
+}
+
+// Byte 0: the wall type (modulo 3); byte 1: the ground type (modulo 5); the rest: the texts of
+// the entries in sheet order, separated by line feeds. Entries after the last text keep their
+// presets.
+extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
+    if (size < 2) return 0;
+    velmaro::MapSheet sheet;
+    sheet.SetWallType(data[0] % 3);
+    sheet.SetChoice(velmaro::SoilKey, data[1] % 5);
+    std::string_view texts(reinterpret_cast<const char*>(data) + 2, size - 2);
+    for (std::size_t i = 0; i < EntryKeys.size() && !texts.empty(); ++i) {
+        const std::size_t end = std::min(texts.find('\n'), texts.size());
+        sheet.SetText(EntryKeys[i], texts.substr(0, end));
+        texts.remove_prefix(std::min(end + 1, texts.size()));
+    }
+
+    velmaro::TInputData input;
+    try {
+        input = velmaro::ReadInput(sheet);
+    } catch (const std::runtime_error& e) {
+        ExpectProgramMessage(e);
+        return 0;
+    }
+    velmaro::TReport report;
+    try {
+        velmaro::CalculateWall(input, report, Folder);
+    } catch (const std::runtime_error& e) {
+        ExpectProgramMessage(e);
+        return 0;
+    }
+    if (!velmaro::test::RunOutputFault(input, report).empty()) std::abort();
+    velmaro::docx::ExportToDocxFile(report, Folder + "izvjestaj.docx");
+    return 0;
+}
