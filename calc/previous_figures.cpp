@@ -15,13 +15,15 @@ namespace velmaro {
 TPreviousFigures::TPreviousFigures(std::string folder) : Folder(std::move(folder)) {}
 
 TPreviousFigures::~TPreviousFigures() {
+    bool restored = true;
     if (!Committed) {
         for (const std::string& path : New)
             unlink(path.c_str());
         for (const auto& [path, aside] : Moved)
-            std::rename(aside.c_str(), path.c_str());
+            restored = std::rename(aside.c_str(), path.c_str()) == 0 && restored;
     }
-    if (Aside.empty()) return;
+    // A file that could not be put back stays in the private folder rather than being lost.
+    if (Aside.empty() || !restored) return;
     std::error_code ignored;
     std::filesystem::remove_all(Aside, ignored);
 }

@@ -17,7 +17,6 @@
 #include "input/parameter_sheet.h"
 #include "input/parameters.h"
 #include "input/read_input.h"
-#include "report/utf8.h"
 #include "support/run_output.h"
 #include "word/docx/docx_export.h"
 
@@ -26,16 +25,8 @@ namespace {
 std::string Folder;
 std::vector<std::string_view> EntryKeys;
 
-bool IsValidUtf8(std::string_view text) {
-    for (std::size_t position = 0; position < text.size();) {
-        if (velmaro::DecodeUtf8(text, position) < 0) return false;
-    }
-    return true;
-}
-
 void ExpectProgramMessage(const std::runtime_error& e) {
-    const std::string_view message = e.what();
-    if (!IsValidUtf8(message) || !velmaro::test::IsInputErrorMessage(message)) std::abort();
+    if (!velmaro::test::IsInputErrorMessage(e.what())) std::abort();
 }
 
 }  // namespace

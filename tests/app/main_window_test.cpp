@@ -1,6 +1,5 @@
 #include "app/main_window.h"
 
-#include <sys/resource.h>
 #include <QApplication>
 #include <QComboBox>
 #include <QDir>
@@ -17,12 +16,11 @@
 #include <QTabWidget>
 #include <QTemporaryDir>
 #include <QTest>
-
-#include <csignal>
 #include <memory>
 
 #include "app/figure_view.h"
 #include "report/markup.h"
+#include "support/file_size_limit.h"
 #include "word/export_to_word.h"
 
 namespace velmaro {
@@ -344,8 +342,8 @@ class MainWindowTest : public QObject {
         QVERIFY(Window->Messages[0].startsWith(QString("Proračun je prekinut u poglavlju 3.3 ")));
         QCOMPARE(ResultsText(), text);
         QCOMPARE(Captions(FigureList()), captions);
-        for (int i = figures.size() - 1; i >= 0; --i) {
-            FigureList()->setCurrentIndex(i);
+        for (qsizetype i = figures.size() - 1; i >= 0; --i) {
+            FigureList()->setCurrentIndex(static_cast<int>(i));
             QCOMPARE(ShownFigure(), figures[i]);
         }
     }
@@ -362,15 +360,11 @@ class MainWindowTest : public QObject {
         const QStringList entries = folder.entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot);
         Edit("zid")->setText("Z2");
 
-        rlimit saved{};
-        getrlimit(RLIMIT_FSIZE, &saved);
-        const auto previousHandler = std::signal(SIGXFSZ, SIG_IGN);
-        rlimit limited = saved;
-        limited.rlim_cur = static_cast<rlim_t>(largestFigure + 1024);
-        QCOMPARE(setrlimit(RLIMIT_FSIZE, &limited), 0);
-        Window->ExportClick();
-        setrlimit(RLIMIT_FSIZE, &saved);
-        std::signal(SIGXFSZ, previousHandler);
+        {
+            const test::TFileSizeLimit limit(static_cast<rlim_t>(largestFigure + 1024));
+            QVERIFY(limit.Applied);
+            Window->ExportClick();
+        }
 
         QCOMPARE(Window->Messages, QStringList{"Greška: Dokument se ne može spremiti u " + folder.path() +
                                                "/: datoteka premašuje najveću dopuštenu veličinu."});

@@ -84,7 +84,7 @@ struct TExtremeCase {
     TTexts Texts;
     TOutcome Expected;
     std::vector<TWallType> WallTypes = {wtUnreinforced, wtReinforced, wtConfined};
-    std::string MessageStart;  // for an expected error
+    std::string MessageStart = {};  // for an expected error
 };
 
 class ExtremeCaseTest : public testing::TestWithParam<TExtremeCase> {};
@@ -94,7 +94,9 @@ TEST_P(ExtremeCaseTest, GivesTheExpectedOutcome) {
     for (const TWallType wallType : c.WallTypes) {
         SCOPED_TRACE(std::string(WallTypeNames[wallType]));
         const std::string message = ExpectOutcome(wallType, c.Texts, c.Expected);
-        if (c.Expected == Error) EXPECT_TRUE(message.starts_with(c.MessageStart)) << message;
+        if (c.Expected == Error) {
+            EXPECT_TRUE(message.starts_with(c.MessageStart)) << message;
+        }
     }
 }
 

@@ -3,16 +3,15 @@
 #include "calc/previous_figures.h"
 
 #include <gtest/gtest.h>
-#include <sys/resource.h>
 #include <unistd.h>
 
-#include <csignal>
 #include <filesystem>
 #include <fstream>
 #include <iterator>
 #include <map>
 #include <stdexcept>
 
+#include "support/file_size_limit.h"
 #include "support/test_support.h"
 
 namespace velmaro {
@@ -92,15 +91,12 @@ TEST_F(PreviousFiguresTest, AFolderInPlaceOfAFigureFileStopsTheRunAndStays) {
 TEST_F(PreviousFiguresTest, AWriteThatFailsHalfwayKeepsTheFiguresOfTheRunBefore) {
     test::Calculate(test::PresetInput(wtUnreinforced), Folder.Path());
     const auto before = Contents();
-    rlimit saved{};
-    getrlimit(RLIMIT_FSIZE, &saved);
-    const auto previousHandler = std::signal(SIGXFSZ, SIG_IGN);
-    rlimit limited = saved;
-    limited.rlim_cur = 4096;
-    ASSERT_EQ(setrlimit(RLIMIT_FSIZE, &limited), 0);
-    const std::string message = FailingRun(test::PresetInput(wtUnreinforced, {{"L", "6,00"}}));
-    setrlimit(RLIMIT_FSIZE, &saved);
-    std::signal(SIGXFSZ, previousHandler);
+    std::string message;
+    {
+        const test::TFileSizeLimit limit(4096);
+        ASSERT_TRUE(limit.Applied);
+        message = FailingRun(test::PresetInput(wtUnreinforced, {{"L", "6,00"}}));
+    }
     EXPECT_EQ(message, "Slika se ne može spremiti u datoteku " + Figure("slika_01_pogled.jpg") +
                            ": datoteka premašuje najveću dopuštenu veličinu.");
     EXPECT_EQ(Contents(), before);

@@ -4,12 +4,10 @@
 #include <gtest/gtest.h>
 #include <sched.h>
 #include <sys/mount.h>
-#include <sys/resource.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
 #include <algorithm>
-#include <csignal>
 #include <cstdio>
 #include <filesystem>
 #include <fstream>
@@ -22,6 +20,7 @@
 #include <jpeglib.h>
 
 #include "draw/pixel.h"
+#include "support/file_size_limit.h"
 #include "support/test_support.h"
 
 namespace velmaro {
@@ -175,15 +174,11 @@ TEST_F(SaveFigureJpegTest, DirectoryUnderTheNameStaysAndNoTemporaryFileRemains) 
 TEST_F(SaveFigureJpegTest, FailedWriteLeavesTheOldFileIntact) {
     const std::string path = Folder.Path() + "slika.jpg";
     WriteFile(path, "old contents");
-    rlimit saved{};
-    getrlimit(RLIMIT_FSIZE, &saved);
-    const auto previousHandler = std::signal(SIGXFSZ, SIG_IGN);
-    rlimit limited = saved;
-    limited.rlim_cur = 4096;
-    ASSERT_EQ(setrlimit(RLIMIT_FSIZE, &limited), 0);
-    ExpectSaveError(path);
-    setrlimit(RLIMIT_FSIZE, &saved);
-    std::signal(SIGXFSZ, previousHandler);
+    {
+        const test::TFileSizeLimit limit(4096);
+        ASSERT_TRUE(limit.Applied);
+        ExpectSaveError(path);
+    }
     EXPECT_EQ(ReadFile(path), "old contents");
     EXPECT_EQ(FolderEntries(Folder.Path()), std::vector<std::string>{"slika.jpg"});
 }
@@ -206,12 +201,11 @@ std::optional<std::string> OnATinyDisk(const std::string& folder, const std::fun
             if (fd >= 0) close(fd);
             return written;
         };
-        const bool isolated = uid == 0
-                                  ? unshare(CLONE_NEWNS) == 0
-                                  : unshare(CLONE_NEWUSER | CLONE_NEWNS) == 0 &&
-                                        writeTo("/proc/self/setgroups", "deny") &&
-                                        writeTo("/proc/self/uid_map", "0 " + std::to_string(uid) + " 1") &&
-                                        writeTo("/proc/self/gid_map", "0 " + std::to_string(gid) + " 1");
+        const bool isolated =
+            uid == 0 ? unshare(CLONE_NEWNS) == 0
+                     : unshare(CLONE_NEWUSER | CLONE_NEWNS) == 0 && writeTo("/proc/self/setgroups", "deny") &&
+                           writeTo("/proc/self/uid_map", "0 " + std::to_string(uid) + " 1") &&
+                           writeTo("/proc/self/gid_map", "0 " + std::to_string(gid) + " 1");
         if (!isolated || mount(nullptr, "/", nullptr, MS_REC | MS_PRIVATE, nullptr) != 0 ||
             mount("tmpfs", folder.c_str(), "tmpfs", 0, "size=16k") != 0) {
             _exit(1);

@@ -11,6 +11,7 @@
 #include "input/wall_input.h"
 #include "report/report.h"
 #include "report/report_text.h"
+#include "report/utf8.h"
 
 namespace velmaro::test {
 
@@ -33,11 +34,14 @@ inline bool HasNonFiniteWord(std::string_view text) {
     return false;
 }
 
-// True when `message` is one the program raises for input it cannot calculate with: an
-// unreadable number, a failed validation rule, an arithmetic fault or another stop of the
-// calculation, or a figure that cannot show a value. Anything else (a message of the
-// library, an English text) would leave the user without a clear answer.
+// True when `message` is valid UTF-8 and one the program raises for input it cannot
+// calculate with: an unreadable number, a failed validation rule, an arithmetic fault or
+// another stop of the calculation, or a figure that cannot show a value. Anything else (a
+// message of a library, an English text) would leave the user without a clear answer.
 inline bool IsInputErrorMessage(std::string_view message) {
+    for (std::size_t position = 0; position < message.size();) {
+        if (DecodeUtf8(message, position) < 0) return false;
+    }
     constexpr std::string_view Starts[] = {
         "Neispravna brojčana vrijednost (",
         "Duljina, visina, debljina i faktor rho_n moraju biti veći od nule.",
