@@ -6,7 +6,9 @@
 set -euo pipefail
 root=$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)
 "$root/scripts/install-deps.sh"
-"$root/scripts/build.sh" "$root/build-sanitize" -DCMAKE_CXX_COMPILER=clang++ -DVELMARO_SANITIZE=ON \
+# --fresh: a folder configured earlier for g++ would otherwise lose the other options when
+# CMake switches the compiler.
+"$root/scripts/build.sh" "$root/build-sanitize" --fresh -DCMAKE_CXX_COMPILER=clang++ -DVELMARO_SANITIZE=ON \
     -DCMAKE_BUILD_TYPE=Debug -DCMAKE_CXX_FLAGS_DEBUG=-gline-tables-only
 export QT_QPA_PLATFORM=offscreen
 export ASAN_OPTIONS=halt_on_error=1:abort_on_error=1:detect_leaks=1
