@@ -6,6 +6,7 @@
 #include <string>
 #include <string_view>
 
+#include "calc/calculate_wall.h"
 #include "calc/working_values.h"
 #include "input/wall_input.h"
 #include "report/report.h"
@@ -14,7 +15,8 @@ namespace velmaro {
 
 class TCalcContext {
   public:
-    TCalcContext(const TInputData& input, TReport& report, std::string folder);
+    TCalcContext(const TInputData& input, TReport& report, std::string folder,
+                 TFigureWriter writeFigure = DrawFigureFile);
 
     const TInputData& In;
     const TWorkingValues W;
@@ -39,16 +41,17 @@ class TCalcContext {
     void AddFigureItem(std::string_view path, std::string_view caption);
 
     // One figure in its three steps: the next file named after `word` (FigureFileName),
-    // drawn and saved there by `draw`, and its item captioned `caption` (AddFigureItem).
-    // The floating-point check of `section` comes first, so no NaN or infinity reaches a
-    // figure.
+    // painted by `paint` and written there by the calculation's figure writer, and its item
+    // captioned `caption` (AddFigureItem). The floating-point check of `section` comes
+    // first, so no NaN or infinity reaches a figure.
     void WriteFigure(std::string_view section, std::string_view word, std::string_view caption,
-                     const std::function<void(const std::string& path)>& draw);
+                     const std::function<void(TCanvas&)>& paint);
 
     int FigureCount() const { return FFigureCount; }
 
   private:
     std::string Folder;
+    TFigureWriter FWriteFigure;
     int FFigureCount = 0;
 };
 

@@ -3,7 +3,6 @@
 #include <algorithm>
 
 #include "draw/canvas.h"
-#include "draw/figure_jpeg.h"
 #include "draw/markup_text.h"
 #include "draw/pixel.h"
 #include "draw/primitives.h"
@@ -98,11 +97,6 @@ void PaintSpectrum(TCanvas& canvas, double ag, double S, double TB, double TC, d
     DrawMarkupText(canvas, xr + 12, yr - 26,
                    "T_{1} = " + FormatFixed(T1, 3) + " s;   S_{d}(T_{1}) = " + FormatFixed(SdT1, 4) + " g");
     canvas.Font.Color = clBlack;
-}
-
-void DrawSpectrum(const std::string& path, double ag, double S, double TB, double TC, double TD, double q,
-                  double T1, double SdT1) {
-    DrawFigureFile(path, [&](TCanvas& canvas) { PaintSpectrum(canvas, ag, S, TB, TC, TD, q, T1, SdT1); });
 }
 
 }  // namespace velmaro

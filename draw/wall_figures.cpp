@@ -3,7 +3,6 @@
 #include <algorithm>
 
 #include "draw/canvas.h"
-#include "draw/figure_jpeg.h"
 #include "draw/markup_text.h"
 #include "draw/pixel.h"
 #include "draw/primitives.h"
@@ -110,10 +109,6 @@ void PaintWallView(TCanvas& canvas, const TInputData& input) {
     DimensionLineV(canvas, e.xR + 45, 115, e.yB, "h = " + FormatFixed(input.H, 2) + " m");
 }
 
-void DrawWallView(const std::string& path, const TInputData& input) {
-    DrawFigureFile(path, [&](TCanvas& canvas) { PaintWallView(canvas, input); });
-}
-
 void PaintWallSection(TCanvas& canvas, const TInputData& input) {
     constexpr TColor SlabFill = Rgb(200, 200, 200);
     constexpr TColor Wind = Rgb(0, 140, 0);
@@ -177,10 +172,6 @@ void PaintWallSection(TCanvas& canvas, const TInputData& input) {
 
     DimensionLineV(canvas, 60, 100, yB, "h = " + FormatFixed(input.H, 2) + " m");
     DimensionLineH(canvas, xL, xR, yB + 55, "t = " + FormatFixed(input.t, 3) + " m");
-}
-
-void DrawWallSection(const std::string& path, const TInputData& input) {
-    DrawFigureFile(path, [&](TCanvas& canvas) { PaintWallSection(canvas, input); });
 }
 
 }  // namespace velmaro

@@ -2,7 +2,6 @@
 
 #include <gtest/gtest.h>
 
-#include <filesystem>
 #include <functional>
 #include <stdexcept>
 
@@ -119,12 +118,6 @@ INSTANTIATE_TEST_SUITE_P(
                     test::TExtremeCase{"NoBehaviourFactor", Spectrum(0.25, 0.0, 0.3, 0.5), false},
                     test::TExtremeCase{"OrdinateFarOffTheScale", Spectrum(0.25, 1.5, 0.3, 1e300), false}),
     test::CaseName<test::TExtremeCase>);
-
-TEST(DrawSpectrumTest, WritesTheFigureFile) {
-    test::TempFigureFolder folder;
-    DrawSpectrum(folder.Path() + "slika_03_spektar.jpg", 0.25, 1.2, 0.15, 0.5, 2.0, 1.5, 0.26, 0.5);
-    EXPECT_GT(std::filesystem::file_size(folder.Path() + "slika_03_spektar.jpg"), 10000u);
-}
 
 }  // namespace
 }  // namespace velmaro
