@@ -73,6 +73,7 @@ struct TRect {
 // between calls. Coordinates may lie off the canvas, within the range of RoundPixel.
 class TCanvas {
   public:
+    // Draws on `image`, a Format_RGB888 bitmap.
     explicit TCanvas(QImage& image);
     TCanvas(const TCanvas&) = delete;
     TCanvas& operator=(const TCanvas&) = delete;
