@@ -136,6 +136,19 @@ void TCanvas::Line(int x1, int y1, int x2, int y2) {
     LineTo(x2, y2);
 }
 
+void TCanvas::Polyline(std::span<const QPoint> points) {
+    if (points.empty()) return;
+    if (Pen.Width <= 1) {
+        MoveTo(points.front().x(), points.front().y());
+        for (const QPoint& point : points.subspan(1))
+            LineTo(point.x(), point.y());
+        return;
+    }
+    ApplyPen();
+    Painter.drawPolyline(points.data(), static_cast<int>(points.size()));
+    Position = points.back();
+}
+
 void TCanvas::Rectangle(int left, int top, int right, int bottom) {
     if (left > right) std::swap(left, right);
     if (top > bottom) std::swap(top, bottom);
