@@ -10,6 +10,7 @@
 #include <cstring>
 #include <filesystem>
 #include <stdexcept>
+#include <vector>
 
 #include <jpeglib.h>
 
@@ -18,6 +19,7 @@ namespace {
 
 constexpr int JpegQuality = 95;
 constexpr int DotsPerInch = 96;
+constexpr std::size_t FileBufferSize = 256 * 1024;  // [bytes]
 
 // The library's error manager with a way back out of it: libjpeg must not end the process
 // and cannot unwind C++ exceptions, so an error jumps back into CompressJpeg.
@@ -78,7 +80,14 @@ class TTemporaryFile {
         umask(mask);
         fchmod(fd, 0666 & ~mask);
         FFile = fdopen(fd, "wb");
-        if (FFile == nullptr) close(fd);
+        if (FFile == nullptr) {
+            close(fd);
+            return;
+        }
+        // Room for a whole figure: libjpeg hands over 4 kB at a time, each of which would
+        // otherwise be a write of its own.
+        FBuffer.resize(FileBufferSize);
+        std::setvbuf(FFile, FBuffer.data(), _IOFBF, FBuffer.size());
     }
     TTemporaryFile(const TTemporaryFile&) = delete;
     TTemporaryFile& operator=(const TTemporaryFile&) = delete;
@@ -108,6 +117,7 @@ class TTemporaryFile {
 
   private:
     std::string FPath;
+    std::vector<char> FBuffer;  // the file's stdio buffer, freed after the file is closed
     std::FILE* FFile = nullptr;
     bool FCreated = false;
 };
