@@ -14,18 +14,18 @@
 namespace velmaro::bench {
 namespace {
 
-// The console output, keeping each benchmark's real time per iteration [s]: the median of
-// its repetitions when there are several.
+// The console output, keeping each benchmark's real time per iteration [s]: the fastest
+// of its repetitions when there are several.
 class TRatioReporter : public benchmark::ConsoleReporter {
   public:
     void ReportRuns(const std::vector<Run>& runs) override {
         for (const Run& run : runs) {
-            const bool median = run.run_type == Run::RT_Aggregate && run.aggregate_name == "median";
-            if (run.error_occurred || (run.run_type == Run::RT_Aggregate && !median)) continue;
+            const bool fastest = run.run_type == Run::RT_Aggregate && run.aggregate_name == "min";
+            if (run.error_occurred || (run.run_type == Run::RT_Aggregate && !fastest)) continue;
             const std::string name = run.run_name.function_name + run.run_name.args;
-            if (median || !Medians.contains(name))
+            if (fastest || !FromRepetitions.contains(name))
                 Seconds[name] = run.GetAdjustedRealTime() / benchmark::GetTimeUnitMultiplier(run.time_unit);
-            if (median) Medians.insert(name);
+            if (fastest) FromRepetitions.insert(name);
         }
         ConsoleReporter::ReportRuns(runs);
     }
@@ -40,7 +40,7 @@ class TRatioReporter : public benchmark::ConsoleReporter {
 
   private:
     std::map<std::string, double> Seconds;
-    std::set<std::string> Medians;
+    std::set<std::string> FromRepetitions;
 };
 
 }  // namespace

@@ -2,6 +2,7 @@
 
 #include <unistd.h>
 
+#include <algorithm>
 #include <filesystem>
 #include <fstream>
 #include <stdexcept>
@@ -35,6 +36,10 @@ std::string PresetRun(MapSheet& sheet, const std::string& folder, const TFigureW
     TReport report;
     CalculateWall(input, report, folder, writeFigure);
     return ReportToText(report);
+}
+
+double Fastest(const std::vector<double>& times) {
+    return times.empty() ? 0 : *std::min_element(times.begin(), times.end());
 }
 
 long ResidentKilobytes() {

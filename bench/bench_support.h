@@ -4,6 +4,7 @@
 
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "calc/calculate_wall.h"
 #include "input/parameter_sheet.h"
@@ -33,5 +34,9 @@ std::string PresetRun(MapSheet& sheet, const std::string& folder,
 
 // The resident memory of this process [kB] (VmRSS).
 long ResidentKilobytes();
+
+// The fastest of a benchmark's repetitions, "min" beside mean and median: on a shared
+// machine the other loads only ever add time.
+double Fastest(const std::vector<double>& times);
 
 }  // namespace velmaro::bench

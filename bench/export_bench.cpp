@@ -76,8 +76,11 @@ void ZipFourJpegsStored(benchmark::State& state) {
     state.counters["zip_kB"] = static_cast<double>(std::filesystem::file_size(path)) / 1024;
 }
 
-BENCHMARK(ExportToWord)->Unit(benchmark::kMillisecond)->UseRealTime();
-BENCHMARK(ZipFourJpegsStored)->Unit(benchmark::kMillisecond)->UseRealTime();
+BENCHMARK(ExportToWord)->Unit(benchmark::kMillisecond)->UseRealTime()->ComputeStatistics("min", Fastest);
+BENCHMARK(ZipFourJpegsStored)
+    ->Unit(benchmark::kMillisecond)
+    ->UseRealTime()
+    ->ComputeStatistics("min", Fastest);
 
 }  // namespace
 }  // namespace velmaro::bench

@@ -124,16 +124,20 @@ int RegisterRunBenchmarks() {
         const std::string name = std::string("/") + wall.Name;
         benchmark::RegisterBenchmark(("JpegFloor" + name).c_str(), JpegFloor, wall.Type)
             ->Unit(benchmark::kMillisecond)
-            ->UseRealTime();
+            ->UseRealTime()
+            ->ComputeStatistics("min", Fastest);
         benchmark::RegisterBenchmark(("PresetRun" + name).c_str(), PresetRunWithFigures, wall.Type)
             ->Unit(benchmark::kMillisecond)
-            ->UseRealTime();
+            ->UseRealTime()
+            ->ComputeStatistics("min", Fastest);
         benchmark::RegisterBenchmark(("RunWithoutFigures" + name).c_str(), PresetRunWithoutFigures, wall.Type)
             ->Unit(benchmark::kMicrosecond)
-            ->UseRealTime();
+            ->UseRealTime()
+            ->ComputeStatistics("min", Fastest);
         benchmark::RegisterBenchmark(("DrawFigures" + name).c_str(), DrawFigures, wall.Type)
             ->Unit(benchmark::kMillisecond)
-            ->UseManualTime();
+            ->UseManualTime()
+            ->ComputeStatistics("min", Fastest);
     }
     return 0;
 }

@@ -5,6 +5,7 @@
 
 #include <QApplication>
 #include <cstdlib>
+#include <iostream>
 #include <string>
 
 #include "app/main_window.h"
@@ -16,14 +17,19 @@ namespace {
 void WindowRunCalculation(benchmark::State& state) {
     TfrmMain window;
     long runs = 0;
+    std::string resident;
     for (auto _ : state) {
         window.RunCalculation();
         // What the event loop does between two clicks, deferred deletions included.
         QApplication::processEvents();
         ++runs;
-        if (runs == 10 || runs == 100 || runs == 1000)
-            state.counters["RSS_" + std::to_string(runs) + "_kB"] = static_cast<double>(ResidentKilobytes());
+        if (runs == 1 || runs == 10 || runs == 100 || runs == 1000) {
+            const long kilobytes = ResidentKilobytes();
+            state.counters["RSS_" + std::to_string(runs) + "_kB"] = static_cast<double>(kilobytes);
+            resident += "  " + std::to_string(runs) + ": " + std::to_string(kilobytes) + " kB";
+        }
     }
+    std::cout << "Resident memory after runs" << resident << '\n';
 }
 BENCHMARK(WindowRunCalculation)->Iterations(1000)->Unit(benchmark::kMillisecond)->UseRealTime();
 
