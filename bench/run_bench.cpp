@@ -1,9 +1,8 @@
-// A calculation run and its parts: (a) the floor, libjpeg compressing the four figures;
-// (b) the whole run writing the figure files; (c) the run without figures; (d) painting the
-// figures without compressing them. Each for the preset wall of every wall type.
+// A calculation run and its parts: (a) the floor, libjpeg compressing the four figures into
+// memory; (b) the whole run writing the figure files; (c) the run without figures; (d)
+// painting the figures without compressing them. Each for the preset wall of every wall type.
 #include <benchmark/benchmark.h>
 
-// jpeglib.h needs FILE and size_t declared before it.
 #include <chrono>
 #include <cstdio>
 #include <cstdlib>
@@ -12,15 +11,12 @@
 #include <string>
 #include <vector>
 
-#include <jpeglib.h>
-
 #include "bench_support.h"
 #include "draw/canvas.h"
+#include "draw/figure_jpeg.h"
 
 namespace velmaro::bench {
 namespace {
-
-constexpr int JpegQuality = 95;
 
 // The four figures of the preset wall of `wallType`, painted by a calculation run.
 std::vector<std::unique_ptr<TFigureBitmap>> PresetFigures(TWallType wallType) {
@@ -34,29 +30,14 @@ std::vector<std::unique_ptr<TFigureBitmap>> PresetFigures(TWallType wallType) {
     return figures;
 }
 
-// libjpeg alone: the image compressed into memory as a baseline colour JPEG of quality 95,
-// as the figure files are. Returns the size of the compressed image [bytes].
-unsigned long CompressInMemory(const QImage& image) {
-    jpeg_compress_struct cinfo;
-    jpeg_error_mgr errors;
-    cinfo.err = jpeg_std_error(&errors);
-    jpeg_create_compress(&cinfo);
-    unsigned char* buffer = nullptr;
-    unsigned long size = 0;
-    jpeg_mem_dest(&cinfo, &buffer, &size);
-    cinfo.image_width = static_cast<JDIMENSION>(image.width());
-    cinfo.image_height = static_cast<JDIMENSION>(image.height());
-    cinfo.input_components = 3;
-    cinfo.in_color_space = JCS_RGB;
-    jpeg_set_defaults(&cinfo);
-    jpeg_set_quality(&cinfo, JpegQuality, TRUE);
-    jpeg_start_compress(&cinfo, TRUE);
-    while (cinfo.next_scanline < cinfo.image_height) {
-        JSAMPROW row = const_cast<JSAMPROW>(image.constScanLine(static_cast<int>(cinfo.next_scanline)));
-        jpeg_write_scanlines(&cinfo, &row, 1);
-    }
-    jpeg_finish_compress(&cinfo);
-    jpeg_destroy_compress(&cinfo);
+// Encodes the image as the figure files are encoded, into memory; returns the size of the
+// JPEG data [bytes].
+std::size_t CompressInMemory(const QImage& image) {
+    char* buffer = nullptr;
+    std::size_t size = 0;
+    std::FILE* memory = open_memstream(&buffer, &size);
+    EncodeFigureJpeg(image, memory);
+    std::fclose(memory);
     std::free(buffer);
     return size;
 }
@@ -64,7 +45,7 @@ unsigned long CompressInMemory(const QImage& image) {
 // (a) The floor of a run.
 void JpegFloor(benchmark::State& state, TWallType wallType) {
     const auto figures = PresetFigures(wallType);
-    unsigned long bytes = 0;
+    std::size_t bytes = 0;
     for (auto _ : state) {
         bytes = 0;
         for (const auto& figure : figures)

@@ -133,9 +133,17 @@ void SaveFigureJpeg(const TFigureBitmap& bitmap, const std::string& path) {
     TTemporaryFile temporary(
         (target.parent_path() / ("." + target.filename().string() + ".XXXXXX")).string());
     if (temporary.File() == nullptr) RaiseSaveError(path, std::strerror(errno));
-    TJpegErrorManager errors;
-    if (!CompressJpeg(bitmap.Image(), temporary.File(), errors)) RaiseSaveError(path, errors.Message);
+    try {
+        EncodeFigureJpeg(bitmap.Image(), temporary.File());
+    } catch (const std::runtime_error& e) {
+        RaiseSaveError(path, e.what());
+    }
     if (!temporary.Close() || !temporary.RenameTo(path)) RaiseSaveError(path, std::strerror(errno));
+}
+
+void EncodeFigureJpeg(const QImage& image, std::FILE* file) {
+    TJpegErrorManager errors;
+    if (!CompressJpeg(image, file, errors)) throw std::runtime_error(errors.Message);
 }
 
 void DrawFigureFile(const std::string& path, const std::function<void(TCanvas&)>& paint) {

@@ -1,6 +1,7 @@
 // Storing a figure bitmap as a JPEG file.
 #pragma once
 
+#include <cstdio>
 #include <functional>
 #include <string>
 
@@ -14,6 +15,10 @@ namespace velmaro {
 // half-written file and an existing file under `path` unchanged. Raises an error with a
 // Croatian message naming the file when anything fails.
 void SaveFigureJpeg(const TFigureBitmap& bitmap, const std::string& path);
+
+// Encodes the image as SaveFigureJpeg does into `file`, open for writing. Raises an error
+// with the library's message when the library reports one.
+void EncodeFigureJpeg(const QImage& image, std::FILE* file);
 
 // The order every figure follows: a new figure bitmap, `paint` on its canvas, the bitmap
 // saved under `path` by SaveFigureJpeg. The bitmap is freed on every path.
