@@ -1,5 +1,7 @@
 #include "calc/summary.h"
 
+#include <cmath>
+
 #include "report/format_fixed.h"
 
 namespace velmaro {
@@ -27,7 +29,10 @@ std::string_view PassText(bool passed) {
 
 void CheckCapacity(TReport& report, std::string_view name, std::string_view edSymbol,
                    std::string_view rdSymbol, double ed, double rd, std::string_view unit) {
-    const double eta = rd <= NilResistance ? NilResistanceEta : ed / rd;
+    // Every section checked here resists an action of either sign alike (shear, in-plane
+    // and out-of-plane bending of a symmetric section), so the utilisation is that of the
+    // magnitude: a reversed action must not pass however large it is.
+    const double eta = rd <= NilResistance ? NilResistanceEta : std::fabs(ed) / rd;
     const bool passed = eta <= 1;
     const std::string line = std::string(name) + ":   " + std::string(edSymbol) + " = " + FormatFixed(ed, 2) +
                              " " + std::string(unit) + (passed ? " {le} " : " > ") + std::string(rdSymbol) +

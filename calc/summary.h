@@ -26,7 +26,7 @@ void AddSummaryItem(std::string_view name, bool passed, double eta);
 // "ZADOVOLJAVA" or "NE ZADOVOLJAVA".
 std::string_view PassText(bool passed);
 
-// Design action effect against design resistance: eta = Ed / Rd (99,99 when Rd <= 1e-9),
+// Design action effect against design resistance: eta = |Ed| / Rd (99,99 when Rd <= 1e-9),
 // passing when eta <= 1. Writes the check line and registers the check.
 void CheckCapacity(TReport& report, std::string_view name, std::string_view edSymbol,
                    std::string_view rdSymbol, double ed, double rd, std::string_view unit);

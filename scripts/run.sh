@@ -14,10 +14,17 @@ if [[ -n "${DISPLAY:-}${WAYLAND_DISPLAY:-}" ]]; then
     [[ $status -eq $no_display ]] || exit "$status"
 fi
 
-# velmaro-cli names the folder the figures go to ("Mapa za slike") on standard error.
+# The headless run writes the report text, the figures and the Word document side by side.
+out="$root/build/preset-wall"
+mkdir -p "$out"
 echo "No display can be opened: running the headless calculation of the preset wall" >&2
-echo "(build/cli/velmaro-cli) instead. The report follows." >&2
+echo "(build/cli/velmaro-cli) instead." >&2
 status=0
-"$root/build/cli/velmaro-cli" "$@" || status=$?
+"$root/build/cli/velmaro-cli" --figures "$out" --docx "$out/izvjestaj.docx" "$@" >"$out/izvjestaj.txt" || status=$?
 # 1 means the report was written and a check of the wall failed: a result, not a fault.
 [[ $status -le 1 ]] || exit "$status"
+cat "$out/izvjestaj.txt"
+echo >&2
+echo "Report:        $out/izvjestaj.txt" >&2
+echo "Figures:       $out/slika_0*.jpg" >&2
+echo "Word document: $out/izvjestaj.docx" >&2

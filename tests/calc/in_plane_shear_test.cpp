@@ -43,6 +43,16 @@ class InPlaneShearTest : public testing::Test {
     test::TempFigureFolder Folder;
 };
 
+// A negative share reverses V_Ed; the wall resists it no better than the positive one, so
+// the check fails once the magnitude exceeds V_Rd.
+TEST_F(InPlaneShearTest, AReversedShearFailsByItsMagnitude) {
+    for (const char* share : {"80", "-80"}) {
+        Run(PresetInput(wtReinforced, {{"share", share}}));
+        EXPECT_FALSE(ShearEntry().Passed) << share;
+        EXPECT_GT(ShearEntry().Eta, 2) << share;
+    }
+}
+
 TEST_F(InPlaneShearTest, PresetUnreinforcedWall) {
     // F_b = 1700 kN; V_Ed = 1,10 · 0,08 · 1700; N_Ed = (60 + 0,3 · 20) · 5 + 14 · 0,25 · 2,8 · 5 = 379 kN;
     // e = 209,44 / 379 = 0,553 m <= L/6, so the whole base is compressed.

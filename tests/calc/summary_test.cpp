@@ -56,8 +56,13 @@ INSTANTIATE_TEST_SUITE_P(
             "K1 – vrh zida:   N_{Ed} = 10,00 kN/m > N_{Rd} = 0,00 kN/m   ({eta} = 99,990)   {arrow} NE "
             "ZADOVOLJAVA"},
         CapacityCase{
-            -20, 80, true, -0.25,
-            "K1 – vrh zida:   N_{Ed} = -20,00 kN/m {le} N_{Rd} = 80,00 kN/m   ({eta} = -0,250)   {arrow} "
+            -20, 80, true, 0.25,
+            "K1 – vrh zida:   N_{Ed} = -20,00 kN/m {le} N_{Rd} = 80,00 kN/m   ({eta} = 0,250)   {arrow} "
+            "ZADOVOLJAVA"},
+        // A reversed action counts with its magnitude.
+        CapacityCase{
+            -120, 100, false, 1.2,
+            "K1 – vrh zida:   N_{Ed} = -120,00 kN/m > N_{Rd} = 100,00 kN/m   ({eta} = 1,200)   {arrow} NE "
             "ZADOVOLJAVA"},
         CapacityCase{
             120, 100, false, 1.2,
