@@ -21,11 +21,13 @@ scratch=$(mktemp -d "${TMPDIR:-/tmp}/velmaro-bench-XXXXXX")
 trap 'rm -rf "$scratch"' EXIT
 cli=("$build/cli/velmaro-cli" --figures "$scratch/slike" --docx "$scratch/izvjestaj.docx")
 
+# The preset wall fails a check, so velmaro-cli ends with status 1 by design (-i).
 echo "== velmaro-cli, start-up and one preset run with figures and export (hyperfine)"
-hyperfine --warmup 3 --runs 30 --shell=none "${cli[*]}" "$build/cli/velmaro-cli --figures $scratch/slike"
+hyperfine --warmup 3 --runs 30 --shell=none -i --style basic "${cli[*]}" \
+    "$build/cli/velmaro-cli --figures $scratch/slike"
 
 echo "== velmaro-cli peak resident memory (GNU time)"
-/usr/bin/time -v "${cli[@]}" 2>&1 >/dev/null | grep -E "Maximum resident set size|Elapsed"
+{ /usr/bin/time -v "${cli[@]}" 2>&1 >/dev/null || true; } | grep -E "Maximum resident set size|Elapsed"
 
 echo "== the window's calculation, 1000 runs"
 "$build/bench/velmaro_window_bench"
