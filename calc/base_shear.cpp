@@ -83,10 +83,9 @@ void WriteBaseShear(TCalcContext& ctx) {
                  FormatFixed(lambda, 2) + "{cdot}" + FormatFixed(in.W, 0) + " = " + FormatFixed(ctx.Fb, 2) +
                  " kN   (izraz 4.5)");
 
-    ctx.WriteFigure("4.2", "spektar", "Proračunski spektar odziva i osnovni period konstrukcije",
-                    [&](const std::string& path) {
-                        DrawSpectrum(path, ag, soil.S, soil.TB, soil.TC, soil.TD, in.q, T1, Sd);
-                    });
+    ctx.WriteFigure(
+        "4.2", "spektar", "Proračunski spektar odziva i osnovni period konstrukcije",
+        [&](TCanvas& canvas) { PaintSpectrum(canvas, ag, soil.S, soil.TB, soil.TC, soil.TD, in.q, T1, Sd); });
 }
 
 }  // namespace velmaro

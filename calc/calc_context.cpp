@@ -7,11 +7,13 @@
 
 namespace velmaro {
 
-TCalcContext::TCalcContext(const TInputData& input, TReport& report, std::string folder)
+TCalcContext::TCalcContext(const TInputData& input, TReport& report, std::string folder,
+                           TFigureWriter writeFigure)
     : In(input),
       W(ComputeWorkingValues(input)),
       Report(report),
       Folder(std::move(folder)),
+      FWriteFigure(std::move(writeFigure)),
       FPrevious(Folder) {}
 
 void TCalcContext::AddParamRow(std::string_view description, std::string_view symbol, int decimals,
@@ -31,11 +33,11 @@ void TCalcContext::AddFigureItem(std::string_view path, std::string_view caption
 }
 
 void TCalcContext::WriteFigure(std::string_view section, std::string_view word, std::string_view caption,
-                               const std::function<void(const std::string& path)>& draw) {
+                               const std::function<void(TCanvas&)>& paint) {
     CheckArithmetic(section);
     const std::string path = FigureFileName(word);
     FPrevious.SetAside(path);
-    draw(path);
+    FWriteFigure(path, paint);
     // The figure guards its own conversions to pixels; what its drawing leaves in the
     // floating-point flags (a scale of 540 / L overflowing where the smaller one is taken)
     // is no fault of the calculation's.

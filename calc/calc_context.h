@@ -7,6 +7,7 @@
 #include <string_view>
 
 #include "calc/previous_figures.h"
+#include "calc/calculate_wall.h"
 #include "calc/working_values.h"
 #include "input/wall_input.h"
 #include "report/report.h"
@@ -15,7 +16,8 @@ namespace velmaro {
 
 class TCalcContext {
   public:
-    TCalcContext(const TInputData& input, TReport& report, std::string folder);
+    TCalcContext(const TInputData& input, TReport& report, std::string folder,
+                 TFigureWriter writeFigure = DrawFigureFile);
 
     const TInputData& In;
     const TWorkingValues W;
@@ -40,12 +42,12 @@ class TCalcContext {
     void AddFigureItem(std::string_view path, std::string_view caption);
 
     // One figure in its three steps: the next file named after `word` (FigureFileName),
-    // drawn and saved by `draw`, and its item captioned `caption` (AddFigureItem). The
-    // floating-point check of `section` comes first, so no NaN or infinity reaches a figure.
-    // A file of that name from an earlier run is set aside until the calculation commits its
-    // figures.
+    // painted by `paint` and written there by the calculation's figure writer, and its item
+    // captioned `caption` (AddFigureItem). The floating-point check of `section` comes
+    // first, so no NaN or infinity reaches a figure. A file of that name from an earlier run
+    // is set aside until the calculation commits its figures.
     void WriteFigure(std::string_view section, std::string_view word, std::string_view caption,
-                     const std::function<void(const std::string& path)>& draw);
+                     const std::function<void(TCanvas&)>& paint);
 
     // Keeps the figures of the calculation, once every section has been written. Without it
     // the context, when it goes, puts the figures of the earlier run back.
@@ -55,6 +57,7 @@ class TCalcContext {
 
   private:
     std::string Folder;
+    TFigureWriter FWriteFigure;
     int FFigureCount = 0;
     TPreviousFigures FPrevious;
 };

@@ -38,10 +38,11 @@ constexpr TSectionStep Steps[] = {
 
 }  // namespace
 
-void CalculateWall(const TInputData& input, TReport& report, const std::string& folder) {
+void CalculateWall(const TInputData& input, TReport& report, const std::string& folder,
+                   const TFigureWriter& writeFigure) {
     SummaryItems().clear();
     StartArithmeticCheck();
-    TCalcContext ctx(input, report, folder);
+    TCalcContext ctx(input, report, folder, writeFigure);
     CheckArithmetic("1");
     WriteReportHead(ctx);
     for (const TSectionStep& step : Steps) {

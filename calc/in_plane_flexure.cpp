@@ -99,7 +99,7 @@ void WriteUnreinforcedFlexure(TCalcContext& ctx) {
                  " N/mm{2}  {le}  f_{d,s} = " + FormatFixed(fds, 3) + " N/mm{2}");
     ctx.WriteFigure("4.5", "naprezanja",
                     "Raspodjela tlačnih naprezanja u dnu zida i duljina tlačnog dijela l_{c}",
-                    [&](const std::string& path) { DrawBaseStresses(path, L, lc, sigmaMax, e); });
+                    [&](TCanvas& canvas) { PaintBaseStresses(canvas, L, lc, sigmaMax, e); });
 }
 
 void WriteReinforcedFlexure(TCalcContext& ctx) {
@@ -156,7 +156,7 @@ void WriteReinforcedFlexure(TCalcContext& ctx) {
     CheckFlexure(ctx, MRd);
     ctx.WriteFigure(
         "4.5", "ravnoteza", "Ravnoteža unutarnjih sila u dnu zida (pravokutni dijagram naprezanja)",
-        [&](const std::string& path) { DrawEquilibrium(path, in.WallType == wtConfined, L, x, a, in.bc); });
+        [&](TCanvas& canvas) { PaintEquilibrium(canvas, in.WallType == wtConfined, L, x, a, in.bc); });
 }
 
 }  // namespace

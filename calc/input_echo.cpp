@@ -23,7 +23,7 @@ void WriteGeometry(TCalcContext& ctx) {
     ctx.AddParamRow("Debljina zida", "t", 3, in.t, "m");
     ctx.AddParamRow("Faktor redukcije visine (rubni uvjeti)", "{rho}_{n}", 2, in.rhoN, NoUnit);
     ctx.WriteFigure("1", "pogled", "Pogled na zid s vertikalnim i potresnim djelovanjem",
-                    [&](const std::string& path) { DrawWallView(path, in); });
+                    [&](TCanvas& canvas) { PaintWallView(canvas, in); });
 }
 
 void WriteMaterial(TCalcContext& ctx) {

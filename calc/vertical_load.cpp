@@ -156,7 +156,7 @@ void WriteHead(TCalcContext& ctx) {
         "zida (HRN EN 1996-1-1, 6.1.2).");
     ctx.WriteFigure("3", "presjek",
                     "Vertikalni presjek zida – vertikalno opterećenje, vjetar i moment savijanja",
-                    [&](const std::string& path) { DrawWallSection(path, ctx.In); });
+                    [&](TCanvas& canvas) { PaintWallSection(canvas, ctx.In); });
 }
 
 void WriteEffectiveHeightAndEccentricity(TCalcContext& ctx) {

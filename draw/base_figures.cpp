@@ -3,7 +3,6 @@
 #include <algorithm>
 
 #include "draw/canvas.h"
-#include "draw/figure_jpeg.h"
 #include "draw/markup_text.h"
 #include "draw/pixel.h"
 #include "draw/primitives.h"
@@ -86,10 +85,6 @@ void PaintBaseStresses(TCanvas& canvas, double L, double lc, double sigmaMax, do
     if (xe > b.Xc + 2) DimensionLineH(canvas, b.Xc, xe, 455, "e = " + FigureNumber(e, 3) + " m");
 }
 
-void DrawBaseStresses(const std::string& path, double L, double lc, double sigmaMax, double e) {
-    DrawFigureFile(path, [&](TCanvas& canvas) { PaintBaseStresses(canvas, L, lc, sigmaMax, e); });
-}
-
 void PaintEquilibrium(TCanvas& canvas, bool confined, double L, double x, double a, double bc) {
     DrawFigureTitle(canvas, confined ? "Ravnoteža sila u dnu zida – omeđeno ziđe"
                                      : "Ravnoteža sila u dnu zida – armirano ziđe");
@@ -131,10 +126,6 @@ void PaintEquilibrium(TCanvas& canvas, bool confined, double L, double x, double
 
     DimensionLineH(canvas, b.XR - RoundPixel(x * b.k), b.XR, 390, "x = " + FigureNumber(x, 3) + " m");
     DimensionLineH(canvas, xs, b.XR, 445, "d = " + FigureNumber(L - a, 3) + " m");
-}
-
-void DrawEquilibrium(const std::string& path, bool confined, double L, double x, double a, double bc) {
-    DrawFigureFile(path, [&](TCanvas& canvas) { PaintEquilibrium(canvas, confined, L, x, a, bc); });
 }
 
 }  // namespace velmaro

@@ -3,8 +3,6 @@
 // wall always fills the same 540 pixels; only the quantities along it are to scale.
 #pragma once
 
-#include <string>
-
 namespace velmaro {
 
 class TCanvas;
@@ -12,11 +10,9 @@ class TCanvas;
 // Compressive stress under the base from N_Ed and M_Ed: a triangle over the compressed length
 // l_c, or a trapezoid when the whole length L is compressed. L, l_c and e in m, σ_max in N/mm².
 void PaintBaseStresses(TCanvas& canvas, double L, double lc, double sigmaMax, double e);
-void DrawBaseStresses(const std::string& path, double L, double lc, double sigmaMax, double e);
 
 // The rectangular stress block of depth 0,8·x at the compressed end against the tensile force
 // of the end reinforcement (a tie-column's when `confined`). L, x, a and b_c in m.
 void PaintEquilibrium(TCanvas& canvas, bool confined, double L, double x, double a, double bc);
-void DrawEquilibrium(const std::string& path, bool confined, double L, double x, double a, double bc);
 
 }  // namespace velmaro

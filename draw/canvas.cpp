@@ -6,7 +6,6 @@
 #include <algorithm>
 #include <cstdlib>
 #include <utility>
-#include <vector>
 
 #include "draw/pixel.h"
 
@@ -65,7 +64,10 @@ QFont TCanvas::CurrentFont() const {
 // One-pixel lines are rasterised here rather than by Qt, which leaves out whichever end
 // lies further right or down instead of the end point. Along the major axis every step paints
 // one pixel, the minor coordinate rounded; steps off the canvas are skipped without being
-// walked, so a line's cost does not depend on how far outside the canvas it reaches.
+// walked, so a line's cost does not depend on how far outside the canvas it reaches. The
+// pixels are set in the bitmap directly: an opaque pen without antialiasing gives each of
+// them its colour, and Qt hands a few hundred single points to its thread pool, which
+// costs many times what the line does.
 void TCanvas::CosmeticLine(QPoint from, QPoint to) {
     const long long dx = to.x() - from.x();
     const long long dy = to.y() - from.y();
@@ -84,7 +86,8 @@ void TCanvas::CosmeticLine(QPoint from, QPoint to) {
     long long last = majorSign > 0 ? majorExtent - 1 - major0 : major0;
     first = std::max(first, 0LL);
     last = std::min(last, steps - 1);
-    std::vector<QPoint> points;
+    uchar* const bits = FImage.bits();
+    const qsizetype bytesPerLine = FImage.bytesPerLine();
     for (long long i = first; i <= last; ++i) {
         if (Pen.Style != psSolid) {
             const TDashPattern pattern = Pen.Style == psDash ? DashPattern : DotPattern;
@@ -93,12 +96,13 @@ void TCanvas::CosmeticLine(QPoint from, QPoint to) {
         const long long minor = minor0 + minorSign * ((2 * i * std::llabs(minorDelta) + steps) / (2 * steps));
         if (minor < 0 || minor >= minorExtent) continue;
         const long long major = major0 + majorSign * i;
-        points.push_back(alongX ? QPoint(int(major), int(minor)) : QPoint(int(minor), int(major)));
+        const long long x = alongX ? major : minor;
+        const long long y = alongX ? minor : major;
+        uchar* const pixel = bits + y * bytesPerLine + 3 * x;  // Format_RGB888: red, green, blue
+        pixel[0] = Pen.Color.R;
+        pixel[1] = Pen.Color.G;
+        pixel[2] = Pen.Color.B;
     }
-    QPen pen(ToQColor(Pen.Color));
-    pen.setWidth(1);
-    Painter.setPen(pen);
-    Painter.drawPoints(points.data(), static_cast<int>(points.size()));
 }
 
 void TCanvas::Outline(std::span<const QPoint> points) {
@@ -130,6 +134,19 @@ void TCanvas::LineTo(int x, int y) {
 void TCanvas::Line(int x1, int y1, int x2, int y2) {
     MoveTo(x1, y1);
     LineTo(x2, y2);
+}
+
+void TCanvas::Polyline(std::span<const QPoint> points) {
+    if (points.empty()) return;
+    if (Pen.Width <= 1) {
+        MoveTo(points.front().x(), points.front().y());
+        for (const QPoint& point : points.subspan(1))
+            LineTo(point.x(), point.y());
+        return;
+    }
+    ApplyPen();
+    Painter.drawPolyline(points.data(), static_cast<int>(points.size()));
+    Position = points.back();
 }
 
 void TCanvas::Rectangle(int left, int top, int right, int bottom) {

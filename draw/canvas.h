@@ -73,6 +73,7 @@ struct TRect {
 // between calls. Coordinates may lie off the canvas, within the range of RoundPixel.
 class TCanvas {
   public:
+    // Draws on `image`, a Format_RGB888 bitmap.
     explicit TCanvas(QImage& image);
     TCanvas(const TCanvas&) = delete;
     TCanvas& operator=(const TCanvas&) = delete;
@@ -89,6 +90,9 @@ class TCanvas {
     void LineTo(int x, int y);
     // MoveTo(x1, y1), then LineTo(x2, y2).
     void Line(int x1, int y1, int x2, int y2);
+    // MoveTo the first point, then LineTo each of the others in turn. A wide pen strokes the
+    // whole line at once, which paints what its segments one by one would.
+    void Polyline(std::span<const QPoint> points);
     // Outline with the pen, interior with the brush.
     void Rectangle(int left, int top, int right, int bottom);
     // The rectangle filled with the brush colour, no outline.

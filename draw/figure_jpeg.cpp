@@ -10,6 +10,7 @@
 #include <cstdio>
 #include <filesystem>
 #include <stdexcept>
+#include <vector>
 
 #include <jpeglib.h>
 // After jpeglib.h: the message codes.
@@ -22,6 +23,7 @@ namespace {
 
 constexpr int JpegQuality = 95;
 constexpr int DotsPerInch = 96;
+constexpr std::size_t FileBufferSize = 256 * 1024;  // [bytes]
 
 // The library's error manager with a way back out of it: libjpeg must not end the process
 // and cannot unwind C++ exceptions, so an error jumps back into CompressJpeg.
@@ -92,7 +94,14 @@ class TTemporaryFile {
         umask(mask);
         fchmod(fd, 0666 & ~mask);
         FFile = fdopen(fd, "wb");
-        if (FFile == nullptr) close(fd);
+        if (FFile == nullptr) {
+            close(fd);
+            return;
+        }
+        // Room for a whole figure: libjpeg hands over 4 kB at a time, each of which would
+        // otherwise be a write of its own.
+        FBuffer.resize(FileBufferSize);
+        std::setvbuf(FFile, FBuffer.data(), _IOFBF, FBuffer.size());
     }
     TTemporaryFile(const TTemporaryFile&) = delete;
     TTemporaryFile& operator=(const TTemporaryFile&) = delete;
@@ -122,6 +131,7 @@ class TTemporaryFile {
 
   private:
     std::string FPath;
+    std::vector<char> FBuffer;  // the file's stdio buffer, freed after the file is closed
     std::FILE* FFile = nullptr;
     bool FCreated = false;
 };
@@ -141,10 +151,17 @@ void SaveFigureJpeg(const TFigureBitmap& bitmap, const std::string& path) {
     TTemporaryFile temporary(
         (target.parent_path() / ("." + target.filename().string() + ".XXXXXX")).string());
     if (temporary.File() == nullptr) RaiseFigureSaveError(path, errno);
-    TJpegErrorManager errors{};
-    if (!CompressJpeg(bitmap.Image(), temporary.File(), errors))
-        RaiseSaveError(path, CompressionFailure(errors));
+    try {
+        EncodeFigureJpeg(bitmap.Image(), temporary.File());
+    } catch (const std::runtime_error& e) {
+        RaiseSaveError(path, e.what());
+    }
     if (!temporary.Close() || !temporary.RenameTo(path)) RaiseFigureSaveError(path, errno);
+}
+
+void EncodeFigureJpeg(const QImage& image, std::FILE* file) {
+    TJpegErrorManager errors{};
+    if (!CompressJpeg(image, file, errors)) throw std::runtime_error(CompressionFailure(errors));
 }
 
 void DrawFigureFile(const std::string& path, const std::function<void(TCanvas&)>& paint) {

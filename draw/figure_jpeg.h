@@ -1,6 +1,7 @@
 // Storing a figure bitmap as a JPEG file.
 #pragma once
 
+#include <cstdio>
 #include <functional>
 #include <string>
 
@@ -18,6 +19,11 @@ void SaveFigureJpeg(const TFigureBitmap& bitmap, const std::string& path);
 // Raises the error of a figure file that cannot be saved under `path` for the system error
 // `error` (an errno value): "Slika se ne može spremiti u datoteku PATH: " and the reason.
 [[noreturn]] void RaiseFigureSaveError(const std::string& path, int error);
+
+// Encodes the image as SaveFigureJpeg does into `file`, open for writing. Raises an error
+// with the reason when the library reports one: the system's reason for a failed write,
+// else the library's message.
+void EncodeFigureJpeg(const QImage& image, std::FILE* file);
 
 // The order every figure follows: a new figure bitmap, `paint` on its canvas, the bitmap
 // saved under `path` by SaveFigureJpeg. The bitmap is freed on every path. An error of

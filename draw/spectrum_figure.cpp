@@ -1,9 +1,9 @@
 #include "draw/spectrum_figure.h"
 
 #include <algorithm>
+#include <array>
 
 #include "draw/canvas.h"
-#include "draw/figure_jpeg.h"
 #include "draw/markup_text.h"
 #include "draw/pixel.h"
 #include "draw/primitives.h"
@@ -72,16 +72,12 @@ void PaintSpectrum(TCanvas& canvas, double ag, double S, double TB, double TC, d
         DrawMarkupText(canvas, corners[i] + 3, 102, cornerLabels[i]);
 
     canvas.Pen = {clBlue, 2, psSolid};
+    std::array<QPoint, SampleCount + 1> curve;
     for (int j = 0; j <= SampleCount; ++j) {
         const double T = 4.0 * j / SampleCount;
-        const int x = plot.X(T);
-        const int y = plot.Y(DesignSpectrum(T, ag, S, TB, TC, TD, q));
-        if (j == 0) {
-            canvas.MoveTo(x, y);
-        } else {
-            canvas.LineTo(x, y);
-        }
+        curve[static_cast<std::size_t>(j)] = {plot.X(T), plot.Y(DesignSpectrum(T, ag, S, TB, TC, TD, q))};
     }
+    canvas.Polyline(curve);
 
     // The building's period; beyond 4 s it is marked at the end of the time axis.
     const int xr = plot.X(std::min(T1, 4.0));
@@ -97,11 +93,6 @@ void PaintSpectrum(TCanvas& canvas, double ag, double S, double TB, double TC, d
     DrawMarkupText(canvas, xr + 12, yr - 26,
                    "T_{1} = " + FigureNumber(T1, 3) + " s;   S_{d}(T_{1}) = " + FigureNumber(SdT1, 4) + " g");
     canvas.Font.Color = clBlack;
-}
-
-void DrawSpectrum(const std::string& path, double ag, double S, double TB, double TC, double TD, double q,
-                  double T1, double SdT1) {
-    DrawFigureFile(path, [&](TCanvas& canvas) { PaintSpectrum(canvas, ag, S, TB, TC, TD, q, T1, SdT1); });
 }
 
 }  // namespace velmaro

@@ -1,8 +1,6 @@
 // The horizontal design response spectrum of EN 1998-1 (type 1) with the building's period.
 #pragma once
 
-#include <string>
-
 namespace velmaro {
 
 class TCanvas;
@@ -11,7 +9,5 @@ class TCanvas;
 // a_g and the ordinates in g, periods in s.
 void PaintSpectrum(TCanvas& canvas, double ag, double S, double TB, double TC, double TD, double q, double T1,
                    double SdT1);
-void DrawSpectrum(const std::string& path, double ag, double S, double TB, double TC, double TD, double q,
-                  double T1, double SdT1);
 
 }  // namespace velmaro

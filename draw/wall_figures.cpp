@@ -3,7 +3,6 @@
 #include <algorithm>
 
 #include "draw/canvas.h"
-#include "draw/figure_jpeg.h"
 #include "draw/markup_text.h"
 #include "draw/pixel.h"
 #include "draw/primitives.h"
@@ -109,10 +108,6 @@ void PaintWallView(TCanvas& canvas, const TInputData& input) {
     DimensionLineV(canvas, e.xR + 45, 115, e.yB, "h = " + FigureNumber(input.H, 2) + " m");
 }
 
-void DrawWallView(const std::string& path, const TInputData& input) {
-    DrawFigureFile(path, [&](TCanvas& canvas) { PaintWallView(canvas, input); });
-}
-
 void PaintWallSection(TCanvas& canvas, const TInputData& input) {
     constexpr TColor SlabFill = Rgb(200, 200, 200);
     constexpr TColor Wind = Rgb(0, 140, 0);
@@ -176,10 +171,6 @@ void PaintWallSection(TCanvas& canvas, const TInputData& input) {
 
     DimensionLineV(canvas, 60, 100, yB, "h = " + FigureNumber(input.H, 2) + " m");
     DimensionLineH(canvas, xL, xR, yB + 55, "t = " + FigureNumber(input.t, 3) + " m");
-}
-
-void DrawWallSection(const std::string& path, const TInputData& input) {
-    DrawFigureFile(path, [&](TCanvas& canvas) { PaintWallSection(canvas, input); });
 }
 
 }  // namespace velmaro

@@ -1,6 +1,7 @@
 #include "report/format_fixed.h"
 
 #include <algorithm>
+#include <array>
 #include <charconv>
 #include <cmath>
 #include <string_view>
@@ -13,7 +14,7 @@ constexpr int MaxSignificantDigits = 15;
 
 // |value| as ExpansionDigits significant digits and the decimal exponent of the first.
 struct TDecimalExpansion {
-    std::string Digits;
+    std::array<char, ExpansionDigits> Digits;
     int Exponent = 0;
 };
 
@@ -21,12 +22,12 @@ TDecimalExpansion Expand(double magnitude) {
     char buffer[64];
     const auto result = std::to_chars(buffer, buffer + sizeof buffer, magnitude,
                                       std::chars_format::scientific, ExpansionDigits - 1);
+    // "d.ddddddddddddddddde±xx"
     const std::string_view text(buffer, static_cast<std::size_t>(result.ptr - buffer));
     const std::size_t e = text.find('e');
     TDecimalExpansion expansion;
-    for (char c : text.substr(0, e)) {
-        if (c != '.') expansion.Digits += c;
-    }
+    expansion.Digits[0] = text[0];
+    std::copy_n(text.begin() + 2, ExpansionDigits - 1, expansion.Digits.begin() + 1);
     const std::string_view exponent = text.substr(e + 1);
     std::from_chars(exponent.data() + (exponent.front() == '+' ? 1 : 0), exponent.data() + exponent.size(),
                     expansion.Exponent);
@@ -38,7 +39,7 @@ TDecimalExpansion Expand(double magnitude) {
 // out of the first digit.
 std::string RoundDigits(const TDecimalExpansion& expansion, int keep, int& integerDigits) {
     if (keep < 0) return {};
-    std::string kept = expansion.Digits.substr(0, static_cast<std::size_t>(keep));
+    std::string kept(expansion.Digits.data(), static_cast<std::size_t>(std::min(keep, ExpansionDigits)));
     const char dropped = keep < ExpansionDigits ? expansion.Digits[static_cast<std::size_t>(keep)] : '0';
     if (dropped < '5') return kept;
     for (auto it = kept.rbegin(); it != kept.rend(); ++it) {

@@ -42,6 +42,12 @@ constexpr std::array<char16_t, 128> Cp1250High = {
     0x0159, 0x016F, 0x00FA, 0x0171, 0x00FC, 0x00FD, 0x0163, 0x02D9,  // 0xF8
 };
 
+// An ASCII character that neither begins a token or a group nor closes a group: it stands
+// for itself in every conversion.
+bool IsPlainAscii(char c) {
+    return static_cast<unsigned char>(c) < 0x80 && c != '{' && c != '}' && c != '_' && c != '^';
+}
+
 bool OpensGroup(std::string_view text, std::size_t i, char marker) {
     return text[i] == marker && i + 1 < text.size() && text[i + 1] == '{';
 }
@@ -65,9 +71,12 @@ void AppendWideCharacter(std::u16string& result, std::string_view text, std::siz
 
 int FindMarkupToken(std::string_view text, std::size_t position) {
     if (position >= text.size() || text[position] != '{') return -1;
-    const std::string_view rest = text.substr(position);
+    // A token ends at the first '}', so only the text up to it can be one.
+    const std::size_t close = text.find('}', position + 1);
+    if (close == std::string_view::npos) return -1;
+    const std::string_view candidate = text.substr(position, close + 1 - position);
     for (int i = 0; i < MarkupTokenCount; ++i) {
-        if (rest.starts_with(MarkupTokens[static_cast<std::size_t>(i)])) return i;
+        if (candidate == MarkupTokens[static_cast<std::size_t>(i)]) return i;
     }
     return -1;
 }
@@ -109,7 +118,13 @@ std::string MarkupToPlain(std::string_view text) {
     bool inGroup = false;
     std::size_t i = 0;
     while (i < text.size()) {
-        if (const int token = FindMarkupToken(text, i); token >= 0) {
+        if (IsPlainAscii(text[i])) {
+            // Most of a text: copied a run at a time.
+            const std::size_t start = i;
+            while (i < text.size() && IsPlainAscii(text[i]))
+                ++i;
+            result.append(text.substr(start, i - start));
+        } else if (const int token = FindMarkupToken(text, i); token >= 0) {
             result += MarkupPlain[static_cast<std::size_t>(token)];
             i += MarkupTokens[static_cast<std::size_t>(token)].size();
         } else if (OpensGroup(text, i, '_')) {

@@ -8,63 +8,81 @@ namespace {
 
 constexpr std::string_view LineEnd = "\r\n";
 
-void AddLine(std::string& out, std::string_view line) {
-    out += line;
+// One line: `indent`, the text, the line end; written straight into `out`.
+void AddLine(std::string& out, std::string_view indent, std::string_view text) {
+    out += indent;
+    out += text;
+    out += LineEnd;
+}
+
+void AddRule(std::string& out, char c) {
+    out.append(90, c);
     out += LineEnd;
 }
 
 // Pads to `width` characters (code points); a longer text is kept whole.
-std::string PadRight(const std::string& text, std::size_t width) {
+void AddPaddedRight(std::string& out, const std::string& text, std::size_t width) {
+    out += text;
     const std::size_t length = CharacterCount(text);
-    return length >= width ? text : text + std::string(width - length, ' ');
+    if (length < width) out.append(width - length, ' ');
 }
 
-std::string PadLeft(const std::string& text, std::size_t width) {
+void AddPaddedLeft(std::string& out, const std::string& text, std::size_t width) {
     const std::size_t length = CharacterCount(text);
-    return length >= width ? text : std::string(width - length, ' ') + text;
+    if (length < width) out.append(width - length, ' ');
+    out += text;
 }
 
 // "    %-55s %-14s %16s  %s"
-std::string TableLine(const TRepItem& item) {
-    return "    " + PadRight(MarkupToPlain(item.Text1), 55) + " " + PadRight(MarkupToPlain(item.Text2), 14) +
-           " " + PadLeft(MarkupToPlain(item.Text3), 16) + "  " + MarkupToPlain(item.Text4);
+void AddTableLine(std::string& out, const TRepItem& item) {
+    out += "    ";
+    AddPaddedRight(out, MarkupToPlain(item.Text1), 55);
+    out += ' ';
+    AddPaddedRight(out, MarkupToPlain(item.Text2), 14);
+    out += ' ';
+    AddPaddedLeft(out, MarkupToPlain(item.Text3), 16);
+    out += "  ";
+    out += MarkupToPlain(item.Text4);
+    out += LineEnd;
 }
 
 void AddItemLines(std::string& out, const TRepItem& item) {
-    const std::string plain = MarkupToPlain(item.Text1);
     switch (item.Kind) {
         case rkTitle:
-            AddLine(out, std::string(90, '='));
-            AddLine(out, "  " + plain);
-            AddLine(out, std::string(90, '='));
+            AddRule(out, '=');
+            AddLine(out, "  ", MarkupToPlain(item.Text1));
+            AddRule(out, '=');
             break;
         case rkHeading1:
-            AddLine(out, "");
-            AddLine(out, plain);
-            AddLine(out, std::string(90, '-'));
+            out += LineEnd;
+            AddLine(out, "", MarkupToPlain(item.Text1));
+            AddRule(out, '-');
             break;
         case rkHeading2:
-            AddLine(out, "");
-            AddLine(out, "  " + plain);
+            out += LineEnd;
+            AddLine(out, "  ", MarkupToPlain(item.Text1));
             break;
         case rkText:
-            AddLine(out, "  " + plain);
+            AddLine(out, "  ", MarkupToPlain(item.Text1));
             break;
         case rkFormula:
-            AddLine(out, "      " + plain);
+            AddLine(out, "      ", MarkupToPlain(item.Text1));
             break;
         case rkCheck:
-            AddLine(out, (item.Flag ? "  [OK]  " : "  [!!]  ") + plain);
+            AddLine(out, item.Flag ? "  [OK]  " : "  [!!]  ", MarkupToPlain(item.Text1));
             break;
         case rkFigure:
-            AddLine(out, "  [" + MarkupToPlain(item.Text2) + "]");
+            out += "  [";
+            out += MarkupToPlain(item.Text2);
+            out += ']';
+            out += LineEnd;
             break;
         case rkTableHeader:
         case rkTableRow:
-            AddLine(out, TableLine(item));
+            AddTableLine(out, item);
             break;
         case rkBlank:
-            AddLine(out, "");
+            out += LineEnd;
             break;
     }
 }

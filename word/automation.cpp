@@ -100,12 +100,14 @@ std::u16string Variant::ToText() const {
 }
 
 ObjectRef Variant::ObjectReference() const {
-    if (Type() != TVarType::Object || std::get<ObjectRef>(FValue) == nullptr) RaiseTypeMismatch("objekt");
+    ToObject();
     return std::get<ObjectRef>(FValue);
 }
 
 AutomationObject& Variant::ToObject() const {
-    return *ObjectReference();
+    // The variant keeps the object alive; no reference of its own is taken.
+    if (Type() != TVarType::Object || std::get<ObjectRef>(FValue) == nullptr) RaiseTypeMismatch("objekt");
+    return *std::get<ObjectRef>(FValue);
 }
 
 Variant Variant::Get(std::string_view member) const {

@@ -2,10 +2,13 @@
 
 #include <algorithm>
 #include <filesystem>
+#include <functional>
+#include <memory>
 #include <stdexcept>
 
 #include "calc/calculate_wall.h"
 #include "calc/summary.h"
+#include "draw/canvas.h"
 #include "support/test_support.h"
 
 namespace velmaro {
@@ -72,6 +75,30 @@ TEST_F(InputEchoTest, FiguresAreNumberedAfreshInEveryCalculation) {
         ASSERT_NE(figure, section.end());
         EXPECT_EQ(figure->Text1, Folder.Path() + "slika_01_pogled.jpg");
     }
+}
+
+// Every figure reaches the figure writer in figure order, under the path of its item, and
+// nothing but the writer puts a file into the folder.
+TEST_F(InputEchoTest, EveryFigureGoesThroughTheFigureWriter) {
+    for (const TWallType wallType : {wtUnreinforced, wtReinforced, wtConfined}) {
+        std::vector<std::string> written;
+        const TFigureWriter paintOnly = [&](const std::string& path,
+                                            const std::function<void(TCanvas&)>& paint) {
+            const std::unique_ptr<TFigureBitmap> bitmap = NewFigureBitmap();
+            paint(bitmap->Canvas());
+            EXPECT_NE(bitmap->Image(), NewFigureBitmap()->Image()) << path;
+            written.push_back(path);
+        };
+        TReport report;
+        CalculateWall(PresetInput(wallType), report, Folder.Path(), paintOnly);
+        std::vector<std::string> items;
+        for (int i = 0; i < report.Count(); ++i) {
+            if (report.GetItem(i).Kind == rkFigure) items.push_back(report.GetItem(i).Text1);
+        }
+        EXPECT_EQ(written.size(), 4u) << int(wallType);
+        EXPECT_EQ(written, items) << int(wallType);
+    }
+    EXPECT_TRUE(std::filesystem::is_empty(Folder.Path()));
 }
 
 TEST_F(InputEchoTest, FigureThatCannotBeSavedEndsTheCalculation) {

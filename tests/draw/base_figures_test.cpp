@@ -2,7 +2,6 @@
 
 #include <gtest/gtest.h>
 
-#include <filesystem>
 #include <functional>
 #include <stdexcept>
 
@@ -165,14 +164,6 @@ INSTANTIATE_TEST_SUITE_P(
         test::TExtremeCase{"NegativeTieColumn",
                            [](TCanvas& c) { PaintEquilibrium(c, true, 5, 1, 0.1, -1e300); }, true}),
     test::CaseName<test::TExtremeCase>);
-
-TEST(DrawBaseFiguresTest, WriteTheFigureFiles) {
-    test::TempFigureFolder folder;
-    DrawBaseStresses(folder.Path() + "slika_04_naprezanja.jpg", 5.0, 5.0, 0.5, 0.4);
-    DrawEquilibrium(folder.Path() + "slika_04_ravnoteza.jpg", true, 5.0, 1.1, 0.125, 0.25);
-    EXPECT_GT(std::filesystem::file_size(folder.Path() + "slika_04_naprezanja.jpg"), 10000u);
-    EXPECT_GT(std::filesystem::file_size(folder.Path() + "slika_04_ravnoteza.jpg"), 10000u);
-}
 
 }  // namespace
 }  // namespace velmaro

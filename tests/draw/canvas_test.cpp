@@ -3,6 +3,8 @@
 #include <gtest/gtest.h>
 
 #include <functional>
+#include <string>
+#include <vector>
 
 #include "support/canvas_probe.h"
 
@@ -154,6 +156,57 @@ INSTANTIATE_TEST_SUITE_P(
                   },
                   {{10, 10, clRed}, {40, 20, clRed}, {5, 20, clRed}}}),
     test::CaseName<ShapeCase>);
+
+struct PolylineCase {
+    std::string Name;
+    TPen Pen;
+    std::vector<QPoint> Points;
+};
+
+class CanvasPolylineTest : public testing::TestWithParam<PolylineCase> {};
+
+// A polyline paints exactly the pixels of its segments drawn one by one with LineTo, and
+// leaves the pen at its last point.
+TEST_P(CanvasPolylineTest, PaintsWhatItsSegmentsPaint) {
+    const PolylineCase& c = GetParam();
+    const auto bySegments = NewFigureBitmap();
+    const auto atOnce = NewFigureBitmap();
+    bySegments->Canvas().Pen = c.Pen;
+    atOnce->Canvas().Pen = c.Pen;
+    bySegments->Canvas().MoveTo(c.Points.front().x(), c.Points.front().y());
+    for (std::size_t i = 1; i < c.Points.size(); ++i)
+        bySegments->Canvas().LineTo(c.Points[i].x(), c.Points[i].y());
+    atOnce->Canvas().Polyline(c.Points);
+    EXPECT_EQ(atOnce->Image(), bySegments->Image());
+    EXPECT_NE(atOnce->Image(), NewFigureBitmap()->Image());
+    bySegments->Canvas().LineTo(10, 10);
+    atOnce->Canvas().LineTo(10, 10);
+    EXPECT_EQ(atOnce->Image(), bySegments->Image());
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Polylines, CanvasPolylineTest,
+    testing::Values(PolylineCase{"SpectrumLikeCurveWithAWidePen",
+                                 {clBlue, 2, psSolid},
+                                 {{100, 300},
+                                  {102, 240},
+                                  {103, 180},
+                                  {105, 120},
+                                  {200, 120},
+                                  {260, 150},
+                                  {262, 152},
+                                  {400, 300},
+                                  {401, 301},
+                                  {700, 420}}},
+                    PolylineCase{"ZigzagDoublingBackWithAWiderPen",
+                                 {clRed, 5, psSolid},
+                                 {{50, 50}, {300, 400}, {60, 420}, {500, 60}, {500, 300}, {480, 280}}},
+                    PolylineCase{
+                        "ReachingOffTheCanvas", {clBlack, 3, psSolid}, {{-40, 200}, {400, 600}, {900, 100}}},
+                    PolylineCase{"OnePixelPenLeavingOutTheEndPoints",
+                                 {clBlack, 1, psDash},
+                                 {{10, 500}, {400, 20}, {810, 500}, {10, 500}}}),
+    test::CaseName<PolylineCase>);
 
 // The top-left corner of the text's cell is the reference point: the ink of a capital
 // starts right below (x, y), within the font's internal leading.

@@ -2,7 +2,6 @@
 
 #include <gtest/gtest.h>
 
-#include <filesystem>
 #include <functional>
 #include <stdexcept>
 
@@ -122,12 +121,6 @@ INSTANTIATE_TEST_SUITE_P(
                     test::TExtremeCase{"TickLabelsBeyondTheLargestNumber", Spectrum(1e300, 1e-7, 0.3, 3e307),
                                        false}),
     test::CaseName<test::TExtremeCase>);
-
-TEST(DrawSpectrumTest, WritesTheFigureFile) {
-    test::TempFigureFolder folder;
-    DrawSpectrum(folder.Path() + "slika_03_spektar.jpg", 0.25, 1.2, 0.15, 0.5, 2.0, 1.5, 0.26, 0.5);
-    EXPECT_GT(std::filesystem::file_size(folder.Path() + "slika_03_spektar.jpg"), 10000u);
-}
 
 }  // namespace
 }  // namespace velmaro

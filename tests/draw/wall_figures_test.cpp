@@ -2,7 +2,6 @@
 
 #include <gtest/gtest.h>
 
-#include <filesystem>
 #include <functional>
 #include <stdexcept>
 
@@ -238,14 +237,6 @@ INSTANTIATE_TEST_SUITE_P(
         test::TExtremeCase{"EccentricityBeyondTheLargestNumberInMillimetres",
                            Wall(PaintWallSection, [](TInputData& d) { d.e0 = 1e308; }), false}),
     test::CaseName<test::TExtremeCase>);
-
-TEST(DrawWallViewTest, WritesTheFigureFile) {
-    test::TempFigureFolder folder;
-    DrawWallView(folder.Path() + "slika_01_pogled.jpg", PresetInput(wtReinforced));
-    DrawWallSection(folder.Path() + "slika_02_presjek.jpg", PresetInput(wtReinforced));
-    EXPECT_GT(std::filesystem::file_size(folder.Path() + "slika_01_pogled.jpg"), 10000u);
-    EXPECT_GT(std::filesystem::file_size(folder.Path() + "slika_02_presjek.jpg"), 10000u);
-}
 
 }  // namespace
 }  // namespace velmaro

@@ -86,16 +86,23 @@ std::string TPackage::RelationshipsXml(const std::string& source) const {
 }
 
 std::string TPackage::Zip() const {
-    std::vector<std::pair<std::string, std::string>> entries;
-    entries.emplace_back("[Content_Types].xml", ContentTypesXml());
+    struct TEntry {
+        std::string Name;
+        std::string Data;
+        bool Stored;  // written as it is, not deflated
+    };
+    // Pictures are JPEG data, which deflating shrinks little at a cost of several times the
+    // rest of the export; they are stored. The XML parts are deflated.
+    std::vector<TEntry> entries;
+    entries.push_back({"[Content_Types].xml", ContentTypesXml(), false});
     for (const TPart& part : Parts)
-        entries.emplace_back(part.Name, part.Data);
+        entries.push_back({part.Name, part.Data, part.ContentType == "image/jpeg"});
     std::vector<std::string> sources;
     for (const TRelationship& r : Relationships) {
         if (std::find(sources.begin(), sources.end(), r.Source) == sources.end()) sources.push_back(r.Source);
     }
     for (const std::string& source : sources)
-        entries.emplace_back(RelationshipPartName(source), RelationshipsXml(source));
+        entries.push_back({RelationshipPartName(source), RelationshipsXml(source), false});
 
     // The zip is written into a memory source that outlives the archive.
     zip_error_t error;
@@ -105,14 +112,18 @@ std::string TPackage::Zip() const {
     zip_source_keep(memory.get());
     zip_t* archive = zip_open_from_source(memory.get(), ZIP_TRUNCATE, &error);
     if (archive == nullptr) RaiseZipError("otvaranje", &error);
-    for (const auto& [name, data] : entries) {
-        zip_source_t* source = zip_source_buffer(archive, data.data(), data.size(), 0);
-        if (source == nullptr || zip_file_add(archive, name.c_str(), source, ZIP_FL_ENC_UTF_8) < 0) {
-            zip_source_free(source);
+    for (const TEntry& entry : entries) {
+        zip_source_t* source = zip_source_buffer(archive, entry.Data.data(), entry.Data.size(), 0);
+        const zip_int64_t index =
+            source == nullptr ? -1 : zip_file_add(archive, entry.Name.c_str(), source, ZIP_FL_ENC_UTF_8);
+        if (index < 0) zip_source_free(source);
+        if (index < 0 || zip_set_file_compression(archive, static_cast<zip_uint64_t>(index),
+                                                  entry.Stored ? ZIP_CM_STORE : ZIP_CM_DEFLATE,
+                                                  entry.Stored ? 0 : 1) < 0) {
             zip_error_t* archiveError = zip_get_error(archive);
             const std::string message = zip_error_strerror(archiveError);
             zip_discard(archive);
-            throw std::runtime_error("Dokument se ne može sastaviti (" + name + "): " + message);
+            throw std::runtime_error("Dokument se ne može sastaviti (" + entry.Name + "): " + message);
         }
     }
     if (zip_close(archive) < 0) {

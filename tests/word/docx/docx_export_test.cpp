@@ -1,6 +1,7 @@
 #include "word/docx/docx_export.h"
 
 #include <gtest/gtest.h>
+#include <zip.h>
 
 #include <filesystem>
 #include <fstream>
@@ -72,6 +73,9 @@ TEST_F(DocxExportTest, ThePackageHoldsTheDocumentItsStylesAndPictures) {
     EXPECT_NE(Parts["[Content_Types].xml"].find("<Default Extension=\"jpeg\" ContentType=\"image/jpeg\"/>"),
               std::string::npos);
     EXPECT_NE(Parts["word/_rels/document.xml.rels"].find("Target=\"media/image1.jpeg\""), std::string::npos);
+    // JPEG data is stored as it is; the XML parts are deflated.
+    for (const auto& [name, method] : test::ZipMethods(Path))
+        EXPECT_EQ(method, name.ends_with(".jpeg") ? ZIP_CM_STORE : ZIP_CM_DEFLATE) << name;
 }
 
 TEST_F(DocxExportTest, WritesTheFormattingAsWordprocessingML) {

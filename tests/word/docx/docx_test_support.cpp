@@ -32,6 +32,20 @@ std::map<std::string, std::string> ReadZip(const std::string& path) {
     return entries;
 }
 
+std::map<std::string, int> ZipMethods(const std::string& path) {
+    int error = 0;
+    zip_t* archive = zip_open(path.c_str(), ZIP_RDONLY, &error);
+    if (archive == nullptr) throw std::runtime_error("not a zip file: " + path);
+    std::map<std::string, int> methods;
+    for (zip_int64_t i = 0; i < zip_get_num_entries(archive, 0); ++i) {
+        zip_stat_t stat;
+        zip_stat_index(archive, static_cast<zip_uint64_t>(i), 0, &stat);
+        methods[stat.name] = stat.comp_method;
+    }
+    zip_close(archive);
+    return methods;
+}
+
 void ParseXml(pugi::xml_document& xml, const std::string& text) {
     const pugi::xml_parse_result result = xml.load_buffer(text.data(), text.size());
     ASSERT_TRUE(result) << result.description();

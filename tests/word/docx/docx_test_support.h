@@ -11,6 +11,9 @@ namespace velmaro::test {
 // Every entry of the zip file at `path`, by name.
 std::map<std::string, std::string> ReadZip(const std::string& path);
 
+// The compression method (ZIP_CM_STORE, ZIP_CM_DEFLATE, ...) of every entry, by name.
+std::map<std::string, int> ZipMethods(const std::string& path);
+
 // Parses an XML part; fails the test when it is not well-formed.
 void ParseXml(pugi::xml_document& xml, const std::string& text);
 

@@ -1,0 +1,58 @@
+#include "bench_support.h"
+
+#include <unistd.h>
+
+#include <algorithm>
+#include <filesystem>
+#include <fstream>
+#include <stdexcept>
+
+#include "calc/figure_folder.h"
+#include "input/read_input.h"
+#include "report/report_text.h"
+
+namespace velmaro::bench {
+
+TScratchFolder::TScratchFolder() {
+    std::string pattern = TempFolder() + "velmaro-bench-XXXXXX";
+    if (mkdtemp(pattern.data()) == nullptr) throw std::runtime_error("mkdtemp: " + pattern);
+    FPath = pattern + "/";
+}
+
+TScratchFolder::~TScratchFolder() {
+    std::error_code ignored;
+    std::filesystem::remove_all(FPath, ignored);
+}
+
+MapSheet PresetSheet(TWallType wallType) {
+    MapSheet sheet;
+    sheet.SetWallType(wallType);
+    PresetBehaviourFactor(sheet, wallType);
+    return sheet;
+}
+
+std::string PresetRun(MapSheet& sheet, const std::string& folder, const TFigureWriter& writeFigure) {
+    const TInputData input = ReadInput(sheet);
+    TReport report;
+    CalculateWall(input, report, folder, writeFigure);
+    return ReportToText(report);
+}
+
+double Fastest(const std::vector<double>& times) {
+    return times.empty() ? 0 : *std::min_element(times.begin(), times.end());
+}
+
+long ResidentKilobytes() {
+    std::ifstream status("/proc/self/status");
+    std::string word;
+    while (status >> word) {
+        if (word == "VmRSS:") {
+            long kilobytes = 0;
+            status >> kilobytes;
+            return kilobytes;
+        }
+    }
+    return -1;
+}
+
+}  // namespace velmaro::bench

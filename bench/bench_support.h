@@ -1,0 +1,42 @@
+// What the benchmarks share: the preset walls, a scratch folder for their files, the
+// resident memory of the process.
+#pragma once
+
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "calc/calculate_wall.h"
+#include "input/parameter_sheet.h"
+
+namespace velmaro::bench {
+
+// A fresh folder under the user's temporary folder, ending in '/', removed on destruction.
+class TScratchFolder {
+  public:
+    TScratchFolder();
+    ~TScratchFolder();
+    TScratchFolder(const TScratchFolder&) = delete;
+    TScratchFolder& operator=(const TScratchFolder&) = delete;
+    const std::string& Path() const { return FPath; }
+
+  private:
+    std::string FPath;
+};
+
+// The preset sheet after a click on `wallType`, which presets the behaviour factor.
+MapSheet PresetSheet(TWallType wallType);
+
+// One run as the window makes it: ReadInput from `sheet`, CalculateWall with its figures
+// going to `writeFigure`, ReportToText of the report. Returns the report text.
+std::string PresetRun(MapSheet& sheet, const std::string& folder,
+                      const TFigureWriter& writeFigure = DrawFigureFile);
+
+// The resident memory of this process [kB] (VmRSS).
+long ResidentKilobytes();
+
+// The fastest of a benchmark's repetitions, "min" beside mean and median: on a shared
+// machine the other loads only ever add time.
+double Fastest(const std::vector<double>& times);
+
+}  // namespace velmaro::bench

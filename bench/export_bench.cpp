@@ -1,0 +1,86 @@
+// (e) The Word export of the preset report through the .docx server, writing the file, and
+// its yardstick: the same four JPEG files written into a zip archive without compression.
+#include <benchmark/benchmark.h>
+#include <zip.h>
+
+#include <filesystem>
+#include <stdexcept>
+#include <string>
+#include <vector>
+
+#include "bench_support.h"
+#include "input/read_input.h"
+#include "word/docx/docx_export.h"
+
+namespace velmaro::bench {
+namespace {
+
+// The report of the preset wall, its figure files in a scratch folder.
+class TPresetReport {
+  public:
+    TPresetReport() {
+        MapSheet sheet = PresetSheet(wtUnreinforced);
+        CalculateWall(ReadInput(sheet), FReport, FFolder.Path());
+    }
+    const TReport& Report() const { return FReport; }
+    const std::string& Folder() const { return FFolder.Path(); }
+    std::vector<std::string> FigureFiles() const {
+        std::vector<std::string> files;
+        for (int i = 0; i < FReport.Count(); ++i) {
+            if (FReport.GetItem(i).Kind == rkFigure) files.push_back(FReport.GetItem(i).Text1);
+        }
+        return files;
+    }
+
+  private:
+    TScratchFolder FFolder;
+    TReport FReport;
+};
+
+void ExportToWord(benchmark::State& state) {
+    const TPresetReport preset;
+    const std::string path = preset.Folder() + "izvjestaj.docx";
+    for (auto _ : state)
+        docx::ExportToDocxFile(preset.Report(), path);
+    state.counters["docx_kB"] = static_cast<double>(std::filesystem::file_size(path)) / 1024;
+}
+
+// The four figure files stored in a new zip archive at `path`, as libzip writes it.
+void ZipStored(const std::string& path, const std::vector<std::string>& files) {
+    int error = 0;
+    zip_t* archive = zip_open(path.c_str(), ZIP_CREATE | ZIP_TRUNCATE, &error);
+    if (archive == nullptr) throw std::runtime_error("zip_open: " + path);
+    for (const std::string& file : files) {
+        zip_source_t* source = zip_source_file(archive, file.c_str(), 0, -1);  // -1: to its end
+        const std::string name = std::filesystem::path(file).filename().string();
+        const zip_int64_t index = source == nullptr ? -1 : zip_file_add(archive, name.c_str(), source, 0);
+        if (index < 0) zip_source_free(source);
+        if (index < 0 ||
+            zip_set_file_compression(archive, static_cast<zip_uint64_t>(index), ZIP_CM_STORE, 0) < 0) {
+            zip_discard(archive);
+            throw std::runtime_error("zip: " + file);
+        }
+    }
+    if (zip_close(archive) < 0) {
+        zip_discard(archive);
+        throw std::runtime_error("zip_close: " + path);
+    }
+}
+
+void ZipFourJpegsStored(benchmark::State& state) {
+    const TPresetReport preset;
+    const std::string path = preset.Folder() + "slike.zip";
+    const std::vector<std::string> files = preset.FigureFiles();
+    for (auto _ : state)
+        ZipStored(path, files);
+    state.counters["zip_kB"] = static_cast<double>(std::filesystem::file_size(path)) / 1024;
+}
+
+BENCHMARK(ExportToWord)->Unit(benchmark::kMillisecond)->UseRealTime()->ComputeStatistics("min", Fastest);
+BENCHMARK(ZipFourJpegsStored)
+    ->Unit(benchmark::kMillisecond)
+    ->UseRealTime()
+    ->ComputeStatistics("min", Fastest);
+
+}  // namespace
+}  // namespace velmaro::bench
