@@ -10,7 +10,7 @@ namespace {
 
 using test::Calculate;
 using test::PresetInput;
-using Texts = std::vector<std::pair<std::string, std::string>>;
+using test::Texts;
 
 constexpr const char* Heading =
     "4.2 Proračunski spektar i ukupna potresna poprečna sila (metoda bočnih sila)";

@@ -15,7 +15,7 @@
 namespace velmaro {
 namespace {
 
-using TTexts = std::vector<std::pair<std::string, std::string>>;
+using TTexts = test::Texts;
 
 enum TOutcome { Report, Error, ReportOrError };
 

@@ -12,7 +12,7 @@ namespace {
 
 using test::Calculate;
 using test::PresetInput;
-using Texts = std::vector<std::pair<std::string, std::string>>;
+using test::Texts;
 using Lines = std::vector<std::string>;
 
 constexpr const char* Heading = "4.5 Otpornost na savijanje s uzdužnom silom u ravnini zida";

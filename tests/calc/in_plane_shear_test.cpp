@@ -11,7 +11,7 @@ namespace {
 
 using test::Calculate;
 using test::PresetInput;
-using Texts = std::vector<std::pair<std::string, std::string>>;
+using test::Texts;
 using Lines = std::vector<std::string>;
 
 constexpr const char* ForcesHeading =

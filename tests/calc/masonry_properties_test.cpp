@@ -14,7 +14,7 @@ using test::PresetInput;
 struct PropertiesCase {
     const char* Name;
     TWallType WallType;
-    std::vector<std::pair<std::string, std::string>> Inputs;
+    test::Texts Inputs;
     std::vector<std::string> Formulas;  // the formula lines of section 2, in order
 };
 

@@ -22,7 +22,7 @@ const std::string ConfinedNote =
 struct BendingCase {
     const char* Name;
     TWallType WallType;
-    std::vector<std::pair<std::string, std::string>> Inputs;
+    test::Texts Inputs;
     std::vector<std::string> Lines;  // items of the sub-section before the check, in order
     std::string Check;               // the check line
 };

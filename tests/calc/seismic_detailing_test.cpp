@@ -12,7 +12,7 @@ namespace {
 using test::Calculate;
 using test::CheckLine;
 using test::PresetInput;
-using Texts = std::vector<std::pair<std::string, std::string>>;
+using test::Texts;
 
 constexpr const char* Heading = "4.1 Konstrukcijski zahtjevi (HRN EN 1998-1, 9.5 i tablica 9.2)";
 

@@ -104,7 +104,7 @@ TEST_F(VerticalLoadTest, NoLoadAtTheTopSkipsEveryCombination) {
 
 struct CombinationCase {
     const char* Name;
-    std::vector<std::pair<std::string, std::string>> Inputs;
+    test::Texts Inputs;
     std::string Heading;               // the sub-section looked at
     std::vector<std::string> Present;  // items it must hold
     std::vector<std::string> Absent;   // beginnings of items it must not hold
@@ -191,7 +191,7 @@ INSTANTIATE_TEST_SUITE_P(
 
 struct CreepRootCase {
     const char* Name;
-    std::vector<std::pair<std::string, std::string>> Inputs;
+    test::Texts Inputs;
     const char* SubSection;
 };
 

@@ -22,7 +22,7 @@ TempFigureFolder::~TempFigureFolder() {
     std::filesystem::remove_all(FPath, ignored);
 }
 
-TInputData PresetInput(TWallType wallType, const std::vector<std::pair<std::string, std::string>>& texts) {
+TInputData PresetInput(TWallType wallType, const Texts& texts) {
     MapSheet sheet;
     sheet.SetWallType(wallType);
     PresetBehaviourFactor(sheet, wallType);

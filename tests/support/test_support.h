@@ -26,10 +26,12 @@ class TempFigureFolder {
     std::string FPath;
 };
 
+// Texts typed into the input sheet: (key, text) in typing order.
+using Texts = std::vector<std::pair<std::string, std::string>>;
+
 // The preset input for `wallType`, with the behaviour factor the wall-type choice presets
 // and the given texts typed over the presets; the ground type "soil" takes a letter A–E.
-TInputData PresetInput(TWallType wallType,
-                       const std::vector<std::pair<std::string, std::string>>& texts = {});
+TInputData PresetInput(TWallType wallType, const Texts& texts = {});
 
 // CalculateWall of `input` into a fresh report, figures into `folder`.
 TReport Calculate(const TInputData& input, const std::string& folder);
