@@ -145,12 +145,12 @@ class MainWindowTest : public QObject {
         QCOMPARE(Window->font().pointSize(), 8);
         const QTabWidget* pages = Find<QTabWidget>("pcMain");
         QCOMPARE(pages->count(), 3);
-        QCOMPARE(pages->tabText(0), QString("Ulazni podaci"));
-        QCOMPARE(pages->tabText(1), QString("Rezultati"));
-        QCOMPARE(pages->tabText(2), QString("Slike"));
+        QCOMPARE(pages->tabText(0), QString("&Ulazni podaci"));
+        QCOMPARE(pages->tabText(1), QString("&Rezultati"));
+        QCOMPARE(pages->tabText(2), QString("&Slike"));
         QCOMPARE(ActivePage(), Find<QWidget>("tsInput"));
-        QCOMPARE(Find<QPushButton>("btnCalculate")->text(), QString("Proračunaj"));
-        QCOMPARE(Find<QPushButton>("btnExport")->text(), QString("Izvoz u Word"));
+        QCOMPARE(Find<QPushButton>("btnCalculate")->text(), QString("&Proračunaj"));
+        QCOMPARE(Find<QPushButton>("btnExport")->text(), QString("Izvoz u &Word"));
         QCOMPARE(Find<QLabel>("lblUnits")->text(),
                  QString("Jedinice: kN, m, N/mm2 (MPa). Decimalni separator: zarez ili točka."));
         QCOMPARE(Find<QGroupBox>("rgWallType")->title(), QString(" Tip ziđa "));
@@ -187,15 +187,16 @@ class MainWindowTest : public QObject {
                                                               << "sheet" << QRect(8, 8, 940, 44);
         QTest::newRow("Opći podaci starts at 60") << general << "sheet" << QRect(8, 60, 940, 51);
         QTest::newRow("Geometrija zida starts at 119") << geometry << "sheet" << QRect(8, 119, 940, 78);
-        QTest::newRow("Materijal ziđa starts at 205") << material << "sheet" << QRect(8, 205, 940, 159);
-        QTest::newRow("Djelovanja starts at 372") << "Djelovanja (po m' duljine zida)"
-                                                  << "sheet" << QRect(8, 372, 940, 105);
-        QTest::newRow("the seismic group starts at 485") << seismic << "sheet" << QRect(8, 485, 940, 186);
-        QTest::newRow("Armatura starts at 679") << "Armatura (armirano i omeđeno ziđe)"
-                                                << "sheet" << QRect(8, 679, 940, 132);
-        QTest::newRow("Vertikalni serklaži starts at 819 and ends the sheet at 897")
+        QTest::newRow("Materijal ziđa starts at 205 with the catalogue's six lines")
+            << material << "sheet" << QRect(8, 205, 940, 186);
+        QTest::newRow("Djelovanja starts at 399") << "Djelovanja (po m' duljine zida)"
+                                                  << "sheet" << QRect(8, 399, 940, 105);
+        QTest::newRow("the seismic group starts at 512") << seismic << "sheet" << QRect(8, 512, 940, 186);
+        QTest::newRow("Armatura starts at 706") << "Armatura (armirano i omeđeno ziđe)"
+                                                << "sheet" << QRect(8, 706, 940, 132);
+        QTest::newRow("Vertikalni serklaži starts at 846 and ends the sheet at 924")
             << "Vertikalni serklaži (omeđeno ziđe)"
-            << "sheet" << QRect(8, 819, 940, 78);
+            << "sheet" << QRect(8, 846, 940, 78);
         QTest::newRow("the first row's label stands in the left column")
             << "lblproj" << general << QRect(12, 23, -1, -1);
         QTest::newRow("the second row's label Oznaka zida stands in the right column")
@@ -209,6 +210,8 @@ class MainWindowTest : public QObject {
             << "edrhoN" << geometry << QRect(762, 47, 90, 21);
         QTest::newRow("phi sits alone in the left column of the fifth line")
             << "edphi" << material << QRect(297, 128, 90, 21);
+        QTest::newRow("the unit-type list follows phi in the right column")
+            << "cbunit" << material << QRect(762, 128, 165, 21);
         QTest::newRow("the soil list is the third row: left column, second line")
             << "cbsoil" << seismic << QRect(297, 47, 165, 21);
         QTest::newRow("the figure list stands on the figure panel") << "cbFigures"
@@ -227,7 +230,7 @@ class MainWindowTest : public QObject {
 
     void sheetScrollsTheGroups() {
         QCOMPARE(Find<QScrollArea>("sbInput")->widget(), Find<QWidget>("sheet"));
-        QCOMPARE(Find<QWidget>("sheet")->height(), 897 + 8);
+        QCOMPARE(Find<QWidget>("sheet")->height(), 924 + 8);
         QCOMPARE(Window->findChildren<QLineEdit*>().size(), 41);
     }
 
@@ -261,37 +264,69 @@ class MainWindowTest : public QObject {
     }
 
     void failedReadInput_data() {
-        QTest::addColumn<QString>("length");
+        QTest::addColumn<int>("wallType");
+        QTest::addColumn<QStringList>("texts");  // "KEY=TEXT"
         QTest::addColumn<QString>("message");
-        QTest::addColumn<QString>("page");
-        QTest::newRow("an unreadable L is named and brings the input page to the front")
-            << "abc"
-            << "Neispravna brojčana vrijednost (L): \"abc\""
-            << "tsInput";
-        QTest::newRow("L = 0 fails the first rule and leaves the page")
-            << "0"
-            << "Duljina, visina, debljina i faktor rho_n moraju biti veći od nule."
-            << "tsResults";
+        QTest::addColumn<QStringList>("marked");  // the first is focused
+        QTest::newRow("an unreadable L is named by label and key, focused and framed")
+            << 0 << QStringList{"L=abc"} << "Duljina zida L: neispravna brojčana vrijednost \"abc\""
+            << QStringList{"L"};
+        QTest::newRow("a label that does not end with its key gets the key in brackets")
+            << 0 << QStringList{"share=8 %"}
+            << "Udio zida u poprečnoj sili k (share): neispravna brojčana vrijednost \"8 %\""
+            << QStringList{"share"};
+        QTest::newRow("a broken rule names, frames and focuses each field that breaks it, the first focused")
+            << 0 << QStringList{"t=0", "H=-1"}
+            << "Duljina, visina, debljina i faktor rho_n moraju biti veći od nule. Ne zadovoljava: Svijetla "
+               "visina "
+               "zida h (H) = -1; Debljina zida t = 0."
+            << QStringList{"H", "t"};
+        QTest::newRow("a field at the bottom of the sheet is scrolled to")
+            << 2 << QStringList{"bc=2,5"}
+            << "Širina serklaža je prevelika u odnosu na duljinu zida. Ne zadovoljava: Širina serklaža bc = "
+               "2,5; "
+               "Duljina zida L = 5,00."
+            << QStringList{"bc", "L"};
     }
     void failedReadInput() {
-        QFETCH(QString, length);
+        QFETCH(int, wallType);
+        QFETCH(QStringList, texts);
         QFETCH(QString, message);
-        QFETCH(QString, page);
+        QFETCH(QStringList, marked);
+        Window->show();
+        QVERIFY(QTest::qWaitForWindowExposed(Window.get()));
+        Find<QRadioButton>(QString("rbWallType%1").arg(wallType))->setChecked(true);
         Window->CalculateClick();
         const TReport* report = Window->Report();
         const QString text = ResultsText();
         const QStringList captions = Captions(FigureList());
 
-        Edit("L")->setText(length);
+        for (const QString& keyText : texts)
+            Edit(keyText.section('=', 0, 0))->setText(keyText.section('=', 1));
         Window->CalculateClick();
         QCOMPARE(Window->Messages, QStringList{message});
         QVERIFY(Window->CursorRestoredBeforeMessage);
         QVERIFY(QApplication::overrideCursor() == nullptr);
-        QCOMPARE(ActivePage()->objectName(), page);
+        QCOMPARE(ActivePage()->objectName(), QString("tsInput"));
         QCOMPARE(Window->Report(), report);
         QCOMPARE(ResultsText(), text);
         QCOMPARE(Captions(FigureList()), captions);
-        QCOMPARE(Edit("L")->text(), length);
+        QCOMPARE(QApplication::focusWidget(), Edit(marked[0]));
+        QVERIFY(Edit(marked[0])->visibleRegion().boundingRect().contains(Edit(marked[0])->rect()));
+        QStringList framed;
+        for (const QLineEdit* edit : Window->findChildren<QLineEdit*>()) {
+            if (edit->property("marked").toBool()) framed << edit->objectName().mid(2);
+        }
+        framed.sort();
+        QStringList expected = marked;
+        expected.sort();
+        QCOMPARE(framed, expected);
+
+        // Editing a field takes its frame away and leaves the others framed.
+        QTest::keyClicks(Edit(marked[0]), "1");
+        QVERIFY(!Edit(marked[0])->property("marked").toBool());
+        for (const QString& key : marked.mid(1))
+            QVERIFY(Edit(key)->property("marked").toBool());
     }
 
     void failedCalculationKeepsTheScreen() {
@@ -402,7 +437,7 @@ class MainWindowTest : public QObject {
         QTest::addColumn<QString>("message");
         QTest::addColumn<int>("exports");
         QTest::newRow("an unreadable input is named after Greška: and no Word is started")
-            << "abc" << true << "Greška: Neispravna brojčana vrijednost (L): \"abc\"" << 0;
+            << "abc" << true << "Greška: Duljina zida L: neispravna brojčana vrijednost \"abc\"" << 0;
         QTest::newRow("Word that cannot start is named after Greška:")
             << "5,00" << false << "Greška: Microsoft Word nije instaliran ili se ne može pokrenuti." << 1;
     }
@@ -555,8 +590,10 @@ class MainWindowTest : public QObject {
             pages->setCurrentWidget(Find<QWidget>(page));
             QApplication::processEvents();
         }
-        QCOMPARE(Find<QWidget>("pnlTop")->geometry(), QRect(0, 0, size.width(), 44));
-        QCOMPARE(pages->geometry(), QRect(0, 44, size.width(), size.height() - 44));
+        const int menu = Find<QWidget>("mnuMain")->height();
+        const int status = Find<QWidget>("sbStatus")->height();
+        QCOMPARE(Find<QWidget>("pnlTop")->geometry(), QRect(0, menu, size.width(), 44));
+        QCOMPARE(pages->geometry(), QRect(0, menu + 44, size.width(), size.height() - menu - 44 - status));
         QCOMPARE(Find<QWidget>("sbInput")->size(), Find<QWidget>("tsInput")->size());
         QCOMPARE(Find<QWidget>("memResults")->size(), Find<QWidget>("tsResults")->size());
         const QSize figures = Find<QWidget>("tsFigures")->size();
