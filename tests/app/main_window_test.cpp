@@ -13,9 +13,11 @@
 #include <QRadioButton>
 #include <QRegularExpression>
 #include <QScrollArea>
+#include <QStatusBar>
 #include <QTabWidget>
 #include <QTemporaryDir>
 #include <QTest>
+#include <QTextBrowser>
 #include <memory>
 
 #include "app/figure_view.h"
@@ -559,6 +561,192 @@ class MainWindowTest : public QObject {
         }
         QCOMPARE(Edit("q")->text(), q);
         QCOMPARE(Window->GetWallType(), actions.isEmpty() ? 0 : actions.last().section(' ', 1).toInt());
+    }
+
+    void staleBand_data() {
+        QTest::addColumn<QString>("action");
+        QTest::newRow("typing into a field") << "type";
+        QTest::newRow("choosing another wall type") << "wall type";
+        QTest::newRow("choosing another ground type") << "ground type";
+        QTest::newRow("choosing from the material catalogue") << "catalogue";
+    }
+    void staleBand() {
+        QFETCH(QString, action);
+        Window->show();
+        QVERIFY(QTest::qWaitForWindowExposed(Window.get()));
+        const auto edit = [&] {
+            if (action == "type") QTest::keyClicks(Edit("L"), "1");
+            if (action == "wall type") Find<QRadioButton>("rbWallType2")->setChecked(true);
+            if (action == "ground type") Find<QComboBox>("cbsoil")->setCurrentIndex(3);
+            if (action == "catalogue") Find<QComboBox>("cbmortar")->setCurrentIndex(2);
+        };
+        edit();  // before the first run there are no results to be out of date
+        QVERIFY(!Window->ResultsAreStale());
+        Window->CalculateClick();
+        QCOMPARE(Window->Messages, QStringList());
+        QVERIFY(!Window->ResultsAreStale());
+        Find<QTabWidget>("pcMain")->setCurrentWidget(Find<QWidget>("tsInput"));
+        if (action == "wall type") Find<QRadioButton>("rbWallType1")->setChecked(true);
+        if (action == "ground type") Find<QComboBox>("cbsoil")->setCurrentIndex(0);
+        if (action == "catalogue") Find<QComboBox>("cbmortar")->setCurrentIndex(4);
+        if (action == "type") edit();
+        QVERIFY(Window->ResultsAreStale());
+        for (const char* band : {"lblStaleResults", "lblStaleFigures"}) {
+            QCOMPARE(Find<QLabel>(band)->text(),
+                     QString("Ulazni podaci su promijenjeni – rezultati se odnose na prethodni proračun"));
+            QVERIFY(!Find<QLabel>(band)->isHidden());
+        }
+        Window->CalculateClick();
+        QVERIFY(!Window->ResultsAreStale());
+        QVERIFY(Find<QLabel>("lblStaleFigures")->isHidden());
+    }
+
+    void failedRunKeepsTheResultsStale() {
+        Window->CalculateClick();
+        QTest::keyClicks(Edit("L"), "x");
+        Window->CalculateClick();
+        QVERIFY(Window->ResultsAreStale());
+    }
+
+    void groupsOfTheWallType_data() {
+        QTest::addColumn<int>("wallType");
+        QTest::addColumn<bool>("reinforcement");
+        QTest::addColumn<bool>("tieColumns");
+        QTest::newRow("an unreinforced wall has neither reinforcement nor tie-columns")
+            << 0 << false << false;
+        QTest::newRow("a reinforced wall has reinforcement only") << 1 << true << false;
+        QTest::newRow("a confined wall has both") << 2 << true << true;
+    }
+    void groupsOfTheWallType() {
+        QFETCH(int, wallType);
+        QFETCH(bool, reinforcement);
+        QFETCH(bool, tieColumns);
+        Find<QRadioButton>("rbWallType2")->setChecked(true);
+        Edit("AsC")->setText("700");
+        Find<QRadioButton>(QString("rbWallType%1").arg(wallType))->setChecked(true);
+        QCOMPARE(Find<QGroupBox>("Armatura (armirano i omeđeno ziđe)")->isEnabled(), reinforcement);
+        QCOMPARE(Find<QGroupBox>("Vertikalni serklaži (omeđeno ziđe)")->isEnabled(), tieColumns);
+        QVERIFY(Find<QGroupBox>("Materijal ziđa")->isEnabled());
+        QCOMPARE(Window->GetText("AsC"), std::string("700"));  // kept, and read as any entry
+    }
+
+    void wallTypeReplacingATypedBehaviourFactorSaysSo_data() {
+        QTest::addColumn<QString>("typed");  // empty: q left at its preset
+        QTest::addColumn<QString>("status");
+        QTest::newRow("a typed q is named in the status bar")
+            << "3,0"
+            << "Upisani faktor ponašanja q = 3,0 zamijenjen je zadanom vrijednošću 2,0 za omeđeno ziđe.";
+        QTest::newRow("the preset written in other figures is no typed value") << "2.5"
+                                                                               << "";
+        QTest::newRow("a preset q is replaced silently") << ""
+                                                         << "";
+    }
+    void wallTypeReplacingATypedBehaviourFactorSaysSo() {
+        QFETCH(QString, typed);
+        QFETCH(QString, status);
+        Find<QRadioButton>("rbWallType1")->setChecked(true);
+        if (!typed.isEmpty()) Edit("q")->setText(typed);
+        Find<QRadioButton>("rbWallType2")->setChecked(true);
+        QCOMPARE(Edit("q")->text(), QString("2,0"));
+        QCOMPARE(Find<QStatusBar>("sbStatus")->currentMessage(), status);
+    }
+
+    void catalogueFillsTheMaterial() {
+        Find<QComboBox>("cbunit")->setCurrentText("opeka (glina)");
+        Find<QComboBox>("cbunitGroup")->setCurrentText("1");
+        Find<QComboBox>("cbmortar")->setCurrentText("M10");
+        QCOMPARE(Edit("K")->text(), QString("0,55"));
+        QCOMPARE(Edit("fvk0")->text(), QString("0,30"));
+        QCOMPARE(Edit("fxk1")->text(), QString("0,10"));
+        QCOMPARE(Edit("fm")->text(), QString("10,0"));
+        QVERIFY(Find<QStatusBar>("sbStatus")
+                    ->currentMessage()
+                    .contains("nacionalni dodatak može propisati druge"));
+        QVERIFY(!Edit("K")->isReadOnly());
+        // The choices are sheet texts, set and read under their keys.
+        QCOMPARE(Window->GetText("unit"), std::string("opeka (glina)"));
+        Window->SetText("mortar", "M2,5");
+        QCOMPARE(Find<QComboBox>("cbmortar")->currentText(), QString("M2,5"));
+        QCOMPARE(Edit("fvk0")->text(), QString("0,20"));
+    }
+
+    void warningsAreShownAboveTheSheet() {
+        Edit("W")->setText("4.000");
+        Edit("t")->setText("0.250");
+        Window->CalculateClick();
+        QCOMPARE(Window->Messages, QStringList());
+        const QLabel* band = Find<QLabel>("lblWarnings");
+        QVERIFY(!band->isHidden());
+        QVERIFY(
+            band->text().contains("Ukupna potresna težina zgrade W: \"4.000\" je pročitano kao 4,000 kN"));
+        QVERIFY(!band->text().contains("Debljina"));
+        QVERIFY(Find<QStatusBar>("sbStatus")
+                    ->currentMessage()
+                    .startsWith("Proračun je proveden uz upozorenja (1)"));
+        QVERIFY(ResultsText().contains("  Napomena: Ukupna potresna težina zgrade W: \"4.000\""));
+        Edit("W")->setText("4000");
+        Window->CalculateClick();
+        QVERIFY(band->isHidden());
+    }
+
+    void tooltipsGiveMeaningUnitClauseAndRange_data() {
+        QTest::addColumn<QString>("control");
+        QTest::addColumn<QString>("tip");
+        QTest::newRow("gamma_M by execution class") << "edgM"
+                                                    << "Parcijalni koeficijent za ziđe.\nIzvor: HRN EN "
+                                                       "1996-1-1, 2.4.3; HRN EN 1998-1, 9.6(3)\nUobičajeno: "
+                                                       "1,5–3 (prema razredu izvedbe)";
+        QTest::newRow("the label says the same as its field")
+            << "lblrhoN"
+            << "Faktor redukcije visine zida prema rubnim uvjetima: h_ef = rho_n · h.\nIzvor: HRN EN "
+               "1996-1-1, "
+               "5.5.1.2\nUobičajeno: 0,75–1 (0,75 uz AB ploče s obje strane, inače 1,0)";
+        QTest::newRow("a field with a unit")
+            << "edL"
+            << "Duljina zida u ravnini zida.\nJedinica: m\nUobičajeno: 0,5–20 m";
+    }
+    void tooltipsGiveMeaningUnitClauseAndRange() {
+        QFETCH(QString, control);
+        QFETCH(QString, tip);
+        QCOMPARE(Find<QWidget>(control)->toolTip(), tip);
+    }
+
+    void keyboard_data() {
+        QTest::addColumn<int>("key");
+        QTest::newRow("Enter in a field calculates") << int(Qt::Key_Return);
+        QTest::newRow("F9 calculates") << int(Qt::Key_F9);
+    }
+    void keyboard() {
+        QFETCH(int, key);
+        Window->show();
+        QVERIFY(QTest::qWaitForWindowExposed(Window.get()));
+        Window->activateWindow();
+        Edit("L")->setFocus();
+        QTest::keyClick(Edit("L"), Qt::Key(key));
+        QVERIFY(Window->Report() != nullptr);
+        QCOMPARE(ActivePage(), Find<QWidget>("tsResults"));
+    }
+
+    void tabGoesAcrossTheColumnsThenDown() {
+        Window->show();
+        QVERIFY(QTest::qWaitForWindowExposed(Window.get()));
+        Window->activateWindow();
+        Edit("L")->setFocus();
+        for (const char* next : {"edH", "edt", "edrhoN", "edfb"}) {
+            QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+            QCOMPARE(QApplication::focusWidget()->objectName(), QString(next));
+        }
+    }
+
+    void guideOpensFromTheHelpMenu() {
+        Find<QAction>("actGuide")->trigger();
+        const QTextBrowser* guide = Find<QTextBrowser>("tbGuide");
+        QVERIFY(guide->isVisible());
+        QCOMPARE(Find<QAction>("actGuide")->shortcut(), QKeySequence(QKeySequence::HelpContents));
+        const QString text = guide->toPlainText();
+        QVERIFY(text.startsWith("Velmaro – upute"));
+        QVERIFY(text.contains("Katalog materijala"));
+        QVERIFY(text.contains("  L         Duljina zida L [m], zadano 5,00"));
     }
 
     void listsAcceptNoTypedText_data() {
