@@ -285,6 +285,7 @@ void TfrmMain::AddCombo(std::string_view key, std::string_view label, std::span<
         combo->addItem(ToQString(item));
     combo->setCurrentIndex(presetIndex);
     FCombos.emplace(key, combo);
+    GuardWheel(combo);
     if (const TParameter* parameter = FindParameter(key)) combo->setToolTip(ToQString(HelpText(*parameter)));
     connect(combo, &QComboBox::currentIndexChanged, this, &TfrmMain::MarkStale);
     if (key != SoilKey) connect(combo, &QComboBox::currentIndexChanged, this, &TfrmMain::CatalogueChange);

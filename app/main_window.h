@@ -110,6 +110,9 @@ class TfrmMain : public QWidget, public ParameterSheet {
     QLabel* AddWarningBand();
     void BuildShortcuts();
     void ConnectGuidance(QLineEdit* edit);
+    // A list on the sheet changes by the wheel only once it has the focus: the wheel over the
+    // sheet scrolls it instead of changing the ground type or the catalogue unnoticed.
+    void GuardWheel(QComboBox* combo);
     // Opens the sheet at the first of `keys`, focused, and frames each field in red until it
     // is edited.
     void MarkFields(const std::vector<std::string>& keys);

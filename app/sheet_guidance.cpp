@@ -1,6 +1,8 @@
 // The guidance of the main window: the help menu and the user guide, the keyboard, the
 // fields an error names, the warnings of a run, the bands over results that are out of
 // date, the groups of the wall type and the material catalogue.
+#include <QComboBox>
+#include <QEvent>
 #include <QFile>
 #include <QGroupBox>
 #include <QKeySequence>
@@ -40,6 +42,7 @@ void Unmark(QLineEdit* edit) {
     if (!edit->property(MarkedProperty).toBool()) return;
     edit->setProperty(MarkedProperty, false);
     edit->setStyleSheet(QString());
+    edit->setFont(edit->parentWidget()->font());  // a cleared style sheet leaves the desktop's font behind
 }
 
 // A band of a message over a page, hidden until needed.
@@ -52,6 +55,19 @@ QLabel* Band(QWidget* parent, const char* name, const char* colours) {
     band->hide();
     return band;
 }
+
+// Passes the wheel over a list without the focus on to the sheet that holds it.
+class TWheelGuard : public QObject {
+  public:
+    using QObject::QObject;
+
+  protected:
+    bool eventFilter(QObject* watched, QEvent* event) override {
+        if (event->type() != QEvent::Wheel || static_cast<QWidget*>(watched)->hasFocus()) return false;
+        event->ignore();
+        return true;
+    }
+};
 
 // The user guide: the guide's text with the parameter listing of the help table after it.
 QString GuideMarkdown() {
@@ -112,6 +128,11 @@ void TfrmMain::ConnectGuidance(QLineEdit* edit) {
     });
 }
 
+void TfrmMain::GuardWheel(QComboBox* combo) {
+    combo->setFocusPolicy(Qt::StrongFocus);
+    combo->installEventFilter(new TWheelGuard(combo));
+}
+
 void TfrmMain::MarkFields(const std::vector<std::string>& keys) {
     for (auto it = keys.rbegin(); it != keys.rend(); ++it) {
         const auto edit = FEdits.find(*it);
@@ -120,6 +141,7 @@ void TfrmMain::MarkFields(const std::vector<std::string>& keys) {
         edit->second->setStyleSheet(MarkedStyle);
         if (it + 1 != keys.rend()) continue;
         pcMain->setCurrentWidget(tsInput);
+        activateWindow();  // back from the error box, so that Enter and the mnemonics reach the sheet
         sbInput->ensureWidgetVisible(edit->second, 50, 50);
         edit->second->setFocus(Qt::OtherFocusReason);
         edit->second->selectAll();

@@ -66,8 +66,8 @@ void AddValue(std::vector<TCatalogueValue>& values, std::string_view key, double
 }  // namespace
 
 const std::string_view CatalogueSource =
-    "HRN EN 1996-1-1, tablice 3.3, 3.4 i 3.6 i točka 3.2.2 – preporučene vrijednosti; nacionalni dodatak "
-    "može propisati druge";
+    "HRN EN 1996-1-1, 3.2.2 i tablice 3.3, 3.4, 3.6: preporučene vrijednosti, nacionalni dodatak može "
+    "propisati druge";
 
 std::vector<TCatalogueValue> CatalogueValues(std::string_view unitType, std::string_view unitGroup,
                                              std::string_view mortarClass) {

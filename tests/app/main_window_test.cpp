@@ -18,6 +18,7 @@
 #include <QTemporaryDir>
 #include <QTest>
 #include <QTextBrowser>
+#include <QWheelEvent>
 #include <memory>
 
 #include "app/figure_view.h"
@@ -327,6 +328,7 @@ class MainWindowTest : public QObject {
         // Editing a field takes its frame away and leaves the others framed.
         QTest::keyClicks(Edit(marked[0]), "1");
         QVERIFY(!Edit(marked[0])->property("marked").toBool());
+        QCOMPARE(Edit(marked[0])->font(), Edit("proj")->font());
         for (const QString& key : marked.mid(1))
             QVERIFY(Edit(key)->property("marked").toBool());
     }
@@ -747,6 +749,19 @@ class MainWindowTest : public QObject {
         QVERIFY(text.startsWith("Velmaro – upute"));
         QVERIFY(text.contains("Katalog materijala"));
         QVERIFY(text.contains("  L         Duljina zida L [m], zadano 5,00"));
+    }
+
+    // The wheel event is left unaccepted, so the application passes it on to the sheet.
+    void wheelOverAListWithoutFocusLeavesItForTheSheet() {
+        Window->show();
+        QVERIFY(QTest::qWaitForWindowExposed(Window.get()));
+        auto* soil = Find<QComboBox>("cbsoil");
+        const QPoint centre = soil->rect().center();
+        QWheelEvent wheel(centre, soil->mapToGlobal(centre), QPoint(), QPoint(0, -120), Qt::NoButton,
+                          Qt::NoModifier, Qt::NoScrollPhase, false);
+        QApplication::sendEvent(soil, &wheel);
+        QCOMPARE(soil->currentIndex(), 1);
+        QVERIFY(!wheel.isAccepted());
     }
 
     void listsAcceptNoTypedText_data() {

@@ -105,9 +105,8 @@ TEST(MaterialCatalogue, FillsTheSheetAndSaysWhereTheValuesComeFrom) {
     sheet.SetText(UnitGroupKey, "1");
     sheet.SetText(MortarClassKey, "M10");
     EXPECT_EQ(FillFromCatalogue(sheet),
-              "Iz kataloga materijala: fm = 10,0; K = 0,55; fvk0 = 0,30; fxk1 = 0,10 (HRN EN 1996-1-1, "
-              "tablice 3.3, "
-              "3.4 i 3.6 i točka 3.2.2 – preporučene vrijednosti; nacionalni dodatak može propisati druge).");
+              "Iz kataloga materijala: fm = 10,0; K = 0,55; fvk0 = 0,30; fxk1 = 0,10 (HRN EN 1996-1-1, 3.2.2 i "
+              "tablice 3.3, 3.4, 3.6: preporučene vrijednosti, nacionalni dodatak može propisati druge).");
     EXPECT_EQ(sheet.GetText("K"), "0,55");
     EXPECT_EQ(sheet.GetText("fm"), "10,0");
     // A cell the table leaves empty keeps the value typed.
