@@ -10,7 +10,7 @@
 #include "calc/calc_context.h"
 #include "calc/summary.h"
 #include "draw/wall_figures.h"
-#include "report/format_fixed.h"
+#include "report/formula_text.h"
 
 namespace velmaro {
 namespace {
@@ -164,21 +164,19 @@ void WriteEffectiveHeightAndEccentricity(TCalcContext& ctx) {
     const TWorkingValues& w = ctx.W;
     TReport& r = ctx.Report;
     r.AddHeading2("3.1 Proračunska visina, vitkost i početni ekscentricitet");
-    r.AddFormula("h_{ef} = {rho}_{n}{cdot}h = " + FormatFixed(in.rhoN, 2) + "{cdot}" + FormatFixed(w.h, 2) +
-                 " = " + FormatFixed(w.hef, 3) + " m");
-    r.AddFormula("t_{ef} = t = " + FormatFixed(w.t, 3) + " m");
-    r.AddFormula("h_{ef}/t_{ef} = " + FormatFixed(w.hef, 3) + "/" + FormatFixed(w.t, 3) + " = " +
-                 FormatFixed(w.slenderness, 2));
+    r.AddFormula(FormulaText("h_{ef} = {rho}_{n}{cdot}h = {:2}{cdot}{:2} = {:3} m", in.rhoN, w.h, w.hef));
+    r.AddFormula(FormulaText("t_{ef} = t = {:3} m", w.t));
+    r.AddFormula(FormulaText("h_{ef}/t_{ef} = {:3}/{:3} = {:2}", w.hef, w.t, w.slenderness));
     CheckRequirement(r, "Vitkost zida (EC6, 5.5.1.4)",
-                     "h_{ef}/t_{ef} = " + FormatFixed(w.slenderness, 2) + " {le} 27",
+                     FormulaText("h_{ef}/t_{ef} = {:2} {le} {:0}", w.slenderness, SlendernessLimit),
                      w.slenderness <= SlendernessLimit);
-    r.AddFormula("e_{init} = h_{ef}/450 = " + FormatFixed(w.hef, 3) + "/450 = " + FormatFixed(w.einit, 4) +
-                 " m");
-    r.AddFormula("e_{min} = 0,05{cdot}t = 0,05{cdot}" + FormatFixed(w.t, 3) + " = " +
-                 FormatFixed(MinimumEccentricity(w.t), 4) + " m");
-    r.AddFormula("G_{w} = {gamma}_{w}{cdot}t{cdot}h = " + FormatFixed(in.gw, 2) + "{cdot}" +
-                 FormatFixed(w.t, 3) + "{cdot}" + FormatFixed(w.h, 2) + " = " + FormatFixed(w.Gw, 2) +
-                 " kN/m   (vlastita težina zida po m')");
+    r.AddFormula(FormulaText("e_{init} = h_{ef}/450 = {:3}/450 = {:4} m", w.hef, w.einit));
+    r.AddFormula(
+        FormulaText("e_{min} = 0,05{cdot}t = 0,05{cdot}{:3} = {:4} m", w.t, MinimumEccentricity(w.t)));
+    r.AddFormula(
+        FormulaText("G_{w} = {gamma}_{w}{cdot}t{cdot}h = {:2}{cdot}{:3}{cdot}{:2} = {:2} kN/m   "
+                    "(vlastita težina zida po m')",
+                    in.gw, w.t, w.h, w.Gw));
 }
 
 void WriteCombinationTexts(TCalcContext& ctx) {
@@ -196,9 +194,9 @@ void WriteResistanceAndCheck(TCalcContext& ctx, std::string_view phiSymbol, doub
                              const std::string& checkName, double nEd) {
     const TWorkingValues& w = ctx.W;
     const double nRd = CompressionResistance(capacityReduction, w.t, w.fd);
-    ctx.Report.AddFormula("N_{Rd} = " + std::string(phiSymbol) + "{cdot}t{cdot}f_{d} = " +
-                          FormatFixed(capacityReduction, 3) + "{cdot}" + FormatFixed(w.t, 3) + "{cdot}" +
-                          FormatFixed(w.fd, 3) + "{cdot}10{3} = " + FormatFixed(nRd, 2) + " kN/m");
+    ctx.Report.AddFormula(
+        FormulaText("N_{Rd} = {}{cdot}t{cdot}f_{d} = {:3}{cdot}{:3}{cdot}{:3}{cdot}10{3} = {:2} kN/m",
+                    phiSymbol, capacityReduction, w.t, w.fd, nRd));
     CheckCapacity(ctx.Report, checkName, "N_{Ed}", "N_{Rd}", nEd, nRd, "kN/m");
 }
 
@@ -208,11 +206,10 @@ void WriteTopOrBaseResistance(TCalcContext& ctx, double ei, const std::string& c
     TReport& r = ctx.Report;
     if (ei < MinimumEccentricity(t)) {
         ei = MinimumEccentricity(t);
-        r.AddFormula("e_{i} < 0,05{cdot}t   {arrow}   e_{i} = " + FormatFixed(ei, 4) + " m");
+        r.AddFormula(FormulaText("e_{i} < 0,05{cdot}t   {arrow}   e_{i} = {:4} m", ei));
     }
     const double phiI = CapacityReductionTopOrBase(ei, t);
-    r.AddFormula("{Phi}_{i} = 1 - 2{cdot}e_{i}/t = 1 - 2{cdot}" + FormatFixed(ei, 4) + "/" +
-                 FormatFixed(t, 3) + " = " + FormatFixed(phiI, 3));
+    r.AddFormula(FormulaText("{Phi}_{i} = 1 - 2{cdot}e_{i}/t = 1 - 2{cdot}{:4}/{:3} = {:3}", ei, t, phiI));
     WriteResistanceAndCheck(ctx, "{Phi}_{i}", phiI, checkName, nEd);
 }
 
@@ -220,9 +217,8 @@ void WriteTop(TCalcContext& ctx, std::string_view label, double nTop, double mTo
     TReport& r = ctx.Report;
     r.AddText("a) Vrh zida (HRN EN 1996-1-1, izrazi 6.4 i 6.5):");
     const double ei = EccentricityTop(mTop, nTop, ctx.W.einit);
-    r.AddFormula("e_{i} = M_{id}/N_{id} + e_{he} + e_{init} = " + FormatFixed(mTop, 3) + "/" +
-                 FormatFixed(nTop, 2) + " + 0 + " + FormatFixed(ctx.W.einit, 4) + " = " + FormatFixed(ei, 4) +
-                 " m");
+    r.AddFormula(FormulaText("e_{i} = M_{id}/N_{id} + e_{he} + e_{init} = {:3}/{:2} + 0 + {:4} = {:4} m",
+                             mTop, nTop, ctx.W.einit, ei));
     WriteTopOrBaseResistance(ctx, ei, std::string(label) + " – vrh zida", nTop);
 }
 
@@ -233,46 +229,45 @@ void WriteMidHeight(TCalcContext& ctx, const std::string& subSection, std::strin
     r.AddText("b) Sredina visine zida (HRN EN 1996-1-1, izrazi 6.6 – 6.8 i dodatak G):");
     const double em = EccentricityMidHeight(mMid, nMid, w.einit);
     r.AddFormula(
-        "e_{m} = M_{md}/N_{md} + e_{hm} + e_{init} = " + FormatFixed(EccentricLoadMomentMidHeight(mTop), 3) +
-        "/" + FormatFixed(nMid, 2) + " + " + FormatFixed(mWind, 3) + "/" + FormatFixed(nMid, 2) + " + " +
-        FormatFixed(w.einit, 4) + " = " + FormatFixed(em, 4) + " m");
+        FormulaText("e_{m} = M_{md}/N_{md} + e_{hm} + e_{init} = {:3}/{:2} + {:3}/{:2} + {:4} = {:4} m",
+                    EccentricLoadMomentMidHeight(mTop), nMid, mWind, nMid, w.einit, em));
 
     double ek = 0;
     if (w.slenderness <= CreepFreeSlenderness) {
-        r.AddFormula("h_{ef}/t_{ef} = " + FormatFixed(w.slenderness, 2) + " {le} 15   {arrow}   e_{k} = 0");
+        r.AddFormula(FormulaText("h_{ef}/t_{ef} = {:2} {le} {:0}   {arrow}   e_{k} = 0", w.slenderness,
+                                 CreepFreeSlenderness));
     } else {
         if (w.t * em < 0) throw NegativeCreepRootError(subSection, label);
         ek = CreepEccentricity(ctx.In.phi, w.slenderness, w.t, em);
         r.AddFormula(
-            "e_{k} = 0,002{cdot}{phi}_{inf}{cdot}(h_{ef}/t_{ef}){cdot}{sqrt}(t{cdot}e_{m}) = 0,002{cdot}" +
-            FormatFixed(ctx.In.phi, 2) + "{cdot}" + FormatFixed(w.slenderness, 2) + "{cdot}{sqrt}(" +
-            FormatFixed(w.t, 3) + "{cdot}" + FormatFixed(em, 4) + ") = " + FormatFixed(ek, 4) + " m");
+            FormulaText("e_{k} = 0,002{cdot}{phi}_{inf}{cdot}(h_{ef}/t_{ef}){cdot}{sqrt}(t{cdot}e_{m}) = "
+                        "0,002{cdot}{:2}{cdot}{:2}{cdot}{sqrt}({:3}{cdot}{:4}) = {:4} m",
+                        ctx.In.phi, w.slenderness, w.t, em, ek));
     }
 
     double emk = em + ek;
     if (emk < MinimumEccentricity(w.t)) {
-        r.AddFormula("e_{mk} = e_{m} + e_{k} = " + FormatFixed(emk, 4) +
-                     " m < 0,05{cdot}t   {arrow}   e_{mk} = " + FormatFixed(MinimumEccentricity(w.t), 4) +
-                     " m");
+        r.AddFormula(FormulaText("e_{mk} = e_{m} + e_{k} = {:4} m < 0,05{cdot}t   {arrow}   e_{mk} = {:4} m",
+                                 emk, MinimumEccentricity(w.t)));
         emk = MinimumEccentricity(w.t);
     } else {
-        r.AddFormula("e_{mk} = e_{m} + e_{k} = " + FormatFixed(em, 4) + " + " + FormatFixed(ek, 4) + " = " +
-                     FormatFixed(emk, 4) + " m");
+        r.AddFormula(FormulaText("e_{mk} = e_{m} + e_{k} = {:4} + {:4} = {:4} m", em, ek, emk));
     }
 
     const double a1 = AnnexGA1(emk, w.t);
-    r.AddFormula("A_{1} = 1 - 2{cdot}e_{mk}/t = 1 - 2{cdot}" + FormatFixed(emk, 4) + "/" +
-                 FormatFixed(w.t, 3) + " = " + FormatFixed(a1, 3));
+    r.AddFormula(FormulaText("A_{1} = 1 - 2{cdot}e_{mk}/t = 1 - 2{cdot}{:4}/{:3} = {:3}", emk, w.t, a1));
     const double lambda = AnnexGLambda(w.slenderness, w.fk, w.E);
-    r.AddFormula("{lambda} = (h_{ef}/t_{ef}){cdot}{sqrt}(f_{k}/E) = " + FormatFixed(w.slenderness, 2) +
-                 "{cdot}{sqrt}(" + FormatFixed(w.fk, 3) + "/" + FormatFixed(w.E, 0) +
-                 ") = " + FormatFixed(lambda, 4));
+    r.AddFormula(
+        FormulaText("{lambda} = (h_{ef}/t_{ef}){cdot}{sqrt}(f_{k}/E) = {:2}{cdot}{sqrt}({:3}/{:0}) = {:4}",
+                    w.slenderness, w.fk, w.E, lambda));
     const double u = AnnexGU(lambda, emk, w.t);
-    r.AddFormula("u = ({lambda} - 0,063)/(0,73 - 1,17{cdot}e_{mk}/t) = (" + FormatFixed(lambda, 4) +
-                 " - 0,063)/(0,73 - 1,17{cdot}" + FormatFixed(emk / w.t, 4) + ") = " + FormatFixed(u, 4));
+    r.AddFormula(
+        FormulaText("u = ({lambda} - 0,063)/(0,73 - 1,17{cdot}e_{mk}/t) = ({:4} - 0,063)/(0,73 - "
+                    "1,17{cdot}{:4}) = {:4}",
+                    lambda, emk / w.t, u));
     const double phiM = CapacityReductionMidHeight(a1, u);
-    r.AddFormula("{Phi}_{m} = A_{1}{cdot}exp(-u{2}/2) = " + FormatFixed(a1, 3) + "{cdot}exp(-" +
-                 FormatFixed(u, 4) + "{2}/2) = " + FormatFixed(phiM, 3));
+    r.AddFormula(
+        FormulaText("{Phi}_{m} = A_{1}{cdot}exp(-u{2}/2) = {:3}{cdot}exp(-{:4}{2}/2) = {:3}", a1, u, phiM));
     WriteResistanceAndCheck(ctx, "{Phi}_{m}", phiM, std::string(label) + " – sredina zida", nMid);
 }
 
@@ -280,7 +275,7 @@ void WriteBase(TCalcContext& ctx, std::string_view label, double nBase) {
     TReport& r = ctx.Report;
     r.AddText("c) Dno zida (moment od ekscentriciteta i vjetra na dnu jednak je nuli):");
     const double ei = ctx.W.einit;
-    r.AddFormula("e_{i} = 0 + e_{init} = " + FormatFixed(ei, 4) + " m");
+    r.AddFormula(FormulaText("e_{i} = 0 + e_{init} = {:4} m", ei));
     WriteTopOrBaseResistance(ctx, ei, std::string(label) + " – dno zida", nBase);
 }
 
@@ -294,16 +289,12 @@ void WriteCombination(TCalcContext& ctx, const std::string& subSection, const TC
     const double nTop = AxialForceTop(c.GammaG, in.Gk, c.GammaQ, in.Qk);
     const double nMid = AxialForceMidHeight(nTop, c.GammaG, w.Gw);
     const double nBase = AxialForceBase(nTop, c.GammaG, w.Gw);
-    r.AddFormula("N_{Ed,vrh} = " + FormatFixed(c.GammaG, 2) + "{cdot}" + FormatFixed(in.Gk, 2) + " + " +
-                 FormatFixed(c.GammaQ, 3) + "{cdot}" + FormatFixed(in.Qk, 2) + " = " + FormatFixed(nTop, 2) +
-                 " kN/m");
-    r.AddFormula("N_{Ed,sred} = N_{Ed,vrh} + " + FormatFixed(c.GammaG, 2) +
-                 "{cdot}0,5{cdot}G_{w} = " + FormatFixed(nTop, 2) + " + " +
-                 FormatFixed(DesignSelfWeightAboveMidHeight(c.GammaG, w.Gw), 2) + " = " +
-                 FormatFixed(nMid, 2) + " kN/m");
-    r.AddFormula("N_{Ed,dno} = N_{Ed,vrh} + " + FormatFixed(c.GammaG, 2) +
-                 "{cdot}G_{w} = " + FormatFixed(nTop, 2) + " + " +
-                 FormatFixed(DesignSelfWeight(c.GammaG, w.Gw), 2) + " = " + FormatFixed(nBase, 2) + " kN/m");
+    r.AddFormula(FormulaText("N_{Ed,vrh} = {:2}{cdot}{:2} + {:3}{cdot}{:2} = {:2} kN/m", c.GammaG, in.Gk,
+                             c.GammaQ, in.Qk, nTop));
+    r.AddFormula(FormulaText("N_{Ed,sred} = N_{Ed,vrh} + {:2}{cdot}0,5{cdot}G_{w} = {:2} + {:2} = {:2} kN/m",
+                             c.GammaG, nTop, DesignSelfWeightAboveMidHeight(c.GammaG, w.Gw), nMid));
+    r.AddFormula(FormulaText("N_{Ed,dno} = N_{Ed,vrh} + {:2}{cdot}G_{w} = {:2} + {:2} = {:2} kN/m", c.GammaG,
+                             nTop, DesignSelfWeight(c.GammaG, w.Gw), nBase));
     if (nTop <= NilAxialForce) {
         r.AddText("Uzdužna sila na vrhu zida jednaka je nuli – provjera nosivosti na tlak nije mjerodavna.");
         return;
@@ -312,13 +303,13 @@ void WriteCombination(TCalcContext& ctx, const std::string& subSection, const TC
     const double mTop = EccentricLoadMoment(nTop, in.e0);
     const double mWind = WindMoment(c.GammaW, in.wk, w.h);
     const double mMid = MidHeightMoment(mTop, mWind);
-    r.AddFormula("M_{Ed,vrh} = N_{Ed,vrh}{cdot}e_{0} = " + FormatFixed(nTop, 2) + "{cdot}" +
-                 FormatFixed(in.e0, 3) + " = " + FormatFixed(mTop, 3) + " kNm/m");
-    r.AddFormula("M_{Ew} = " + FormatFixed(c.GammaW, 2) +
-                 "{cdot}w_{k}{cdot}h{2}/8 = " + FormatFixed(c.GammaW, 2) + "{cdot}" + FormatFixed(in.wk, 2) +
-                 "{cdot}" + FormatFixed(w.h, 2) + "{2}/8 = " + FormatFixed(mWind, 3) + " kNm/m");
-    r.AddFormula("M_{Ed,sred} = 0,5{cdot}M_{Ed,vrh} + M_{Ew} = 0,5{cdot}" + FormatFixed(mTop, 3) + " + " +
-                 FormatFixed(mWind, 3) + " = " + FormatFixed(mMid, 3) + " kNm/m");
+    r.AddFormula(
+        FormulaText("M_{Ed,vrh} = N_{Ed,vrh}{cdot}e_{0} = {:2}{cdot}{:3} = {:3} kNm/m", nTop, in.e0, mTop));
+    r.AddFormula(
+        FormulaText("M_{Ew} = {:2}{cdot}w_{k}{cdot}h{2}/8 = {:2}{cdot}{:2}{cdot}{:2}{2}/8 = {:3} kNm/m",
+                    c.GammaW, c.GammaW, in.wk, w.h, mWind));
+    r.AddFormula(FormulaText("M_{Ed,sred} = 0,5{cdot}M_{Ed,vrh} + M_{Ew} = 0,5{cdot}{:3} + {:3} = {:3} kNm/m",
+                             mTop, mWind, mMid));
 
     WriteTop(ctx, c.Label, nTop, mTop);
     WriteMidHeight(ctx, subSection, c.Label, nMid, mTop, mWind, mMid);
