@@ -56,8 +56,8 @@ double DesignGroundAcceleration(double gammaI, double agR) {
 
 void WriteBaseShear(TCalcContext& ctx) {
     const TInputData& in = ctx.In;
-    const double ag = ctx.W.ag;
-    const TSoilParameters& soil = ctx.W.soil;
+    const double ag = ctx.Working.ag;
+    const TSoilParameters& soil = ctx.Working.soil;
     TReport& r = ctx.Report;
     r.AddHeading2("4.2 Proračunski spektar i ukupna potresna poprečna sila (metoda bočnih sila)");
     r.AddFormula(FormulaText("a_{g} = {gamma}_{I}{cdot}a_{gR} = {:2}{cdot}{:3} = {:3} g", in.gI, in.agR, ag));

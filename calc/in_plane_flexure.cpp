@@ -56,7 +56,7 @@ double ReinforcementStrain(double d, double x) {
 // Flexural resistance of reinforced or confined masonry about the wall's centre line
 // [kNm]: the stress block's force and the reinforcement force F_s [kN] at effective depth
 // d (EN 1996-1-1, 6.6.1 and 6.9.1); lengths in m.
-double ReinforcedMomentResistance(double x, double t, double fds, double L, double Fs, double d) {
+double ReinforcedInPlaneMomentResistance(double x, double t, double fds, double L, double Fs, double d) {
     return 0.8 * x * t * fds * 1000 * (L / 2 - 0.4 * x) + Fs * (d - L / 2);
 }
 
@@ -68,7 +68,7 @@ void WriteUnreinforcedFlexure(TCalcContext& ctx) {
     TReport& r = ctx.Report;
     const double L = ctx.In.L;
     const double t = ctx.In.t;
-    const double fds = ctx.W.fds;
+    const double fds = ctx.Working.fds;
     const double NEd = ctx.NEd;
     r.AddText(
         "Otpornost se određuje iz ravnoteže uz pravokutni dijagram tlačnih naprezanja intenziteta "
@@ -106,8 +106,8 @@ void WriteReinforcedFlexure(TCalcContext& ctx) {
     const TInputData& in = ctx.In;
     const double L = in.L;
     const double t = in.t;
-    const double fds = ctx.W.fds;
-    const double fyd = ctx.W.fyd;
+    const double fds = ctx.Working.fds;
+    const double fyd = ctx.Working.fyd;
     const double NEd = ctx.NEd;
 
     double As = in.AsEnd;
@@ -146,7 +146,7 @@ void WriteReinforcedFlexure(TCalcContext& ctx) {
         epsS >= epsYd);
 
     // The reinforcement force is taken at f_yd whether or not it yields.
-    const double MRd = ReinforcedMomentResistance(x, t, fds, L, Fs, d);
+    const double MRd = ReinforcedInPlaneMomentResistance(x, t, fds, L, Fs, d);
     r.AddFormula(
         "M_{Rd} = 0,8{cdot}x{cdot}t{cdot}f_{d,s}{cdot}(L/2 - 0,4{cdot}x) + A_{s}{cdot}f_{yd}{cdot}(d - L/2)");
     r.AddFormula(

@@ -99,9 +99,9 @@ double MaxShearResistance(double t, double L) {
 
 // f_vd and its line, the same in both branches.
 double WriteDesignShearStrength(TCalcContext& ctx, double fvk) {
-    const double fvd = DesignShearStrength(fvk, ctx.W.gammaMs);
-    ctx.Report.AddFormula(
-        FormulaText("f_{vd} = f_{vk}/{gamma}_{M,s} = {:3}/{:2} = {:4} N/mm{2}", fvk, ctx.W.gammaMs, fvd));
+    const double fvd = DesignShearStrength(fvk, ctx.Working.gammaMs);
+    ctx.Report.AddFormula(FormulaText("f_{vd} = f_{vk}/{gamma}_{M,s} = {:3}/{:2} = {:4} N/mm{2}", fvk,
+                                      ctx.Working.gammaMs, fvd));
     return fvd;
 }
 
@@ -159,7 +159,7 @@ double WriteCompressedLengthResistance(TCalcContext& ctx) {
 }
 
 // Reinforced walls: the masonry over the whole length plus the bed-joint reinforcement.
-double WriteReinforcedResistance(TCalcContext& ctx) {
+double WriteReinforcedShearResistance(TCalcContext& ctx) {
     const TInputData& in = ctx.In;
     TReport& r = ctx.Report;
     const double L = in.L;
@@ -186,10 +186,10 @@ double WriteReinforcedResistance(TCalcContext& ctx) {
     r.AddFormula(
         FormulaText("n_{h} = h/s = {:2}/{:2} = {:0} sljubnica;   {Sum}A_{sw} = {:0}{cdot}{:1} = {:0} mm{2}",
                     in.H, in.sw, nh, nh, in.Asw, sumAsw));
-    const double VRd2 = ReinforcementShearResistance(sumAsw, ctx.W.fyd);
+    const double VRd2 = ReinforcementShearResistance(sumAsw, ctx.Working.fyd);
     r.AddFormula(FormulaText(
         "V_{Rd2} = 0,9{cdot}{Sum}A_{sw}{cdot}f_{yd} = 0,9{cdot}{:0}{cdot}{:1}{cdot}10^{-3} = {:2} kN", sumAsw,
-        ctx.W.fyd, VRd2));
+        ctx.Working.fyd, VRd2));
     const double VRdMax = MaxShearResistance(t, L);
     r.AddFormula(
         FormulaText("V_{Rd,max} = 2,0 N/mm{2}{cdot}t{cdot}L = 2,0{cdot}{:3}{cdot}{:2}{cdot}10{3} = {:2} kN",
@@ -220,7 +220,7 @@ void WriteSeismicWallForces(TCalcContext& ctx) {
     ctx.VEd = WallShearForce(in.delta, in.share, ctx.Fb);
     const double h0 = ZeroMomentHeight(in.alphaM, in.H);
     ctx.MEd = WallBaseMoment(ctx.VEd, h0);
-    ctx.NEd = SeismicAxialForce(in.Gk, in.psi2, in.Qk, ctx.W.Gw, in.L);
+    ctx.NEd = SeismicAxialForce(in.Gk, in.psi2, in.Qk, ctx.Working.Gw, in.L);
 
     r.AddHeading2("4.3 Unutarnje sile u zidu (potresna proračunska situacija G + {psi}_{2}Q + A_{Ed})");
     r.AddFormula(FormulaText("V_{Ed} = {delta}{cdot}k{cdot}F_{b} = {:2}{cdot}{:4}{cdot}{:2} = {:2} kN",
@@ -230,11 +230,11 @@ void WriteSeismicWallForces(TCalcContext& ctx) {
     r.AddFormula(FormulaText(
         "N_{Ed} = (G_{k} + {psi}_{2}{cdot}Q_{k}){cdot}L + G_{w}{cdot}L = ({:2} + {:2}{cdot}{:2}){cdot}{:2} + "
         "{:2}{cdot}{:2} = {:2} kN",
-        in.Gk, in.psi2, in.Qk, in.L, ctx.W.Gw, in.L, ctx.NEd));
+        in.Gk, in.psi2, in.Qk, in.L, ctx.Working.Gw, in.L, ctx.NEd));
 }
 
 void WriteInPlaneShear(TCalcContext& ctx) {
-    const double VRd = ctx.In.WallType == wtReinforced ? WriteReinforcedResistance(ctx)
+    const double VRd = ctx.In.WallType == wtReinforced ? WriteReinforcedShearResistance(ctx)
                                                        : WriteCompressedLengthResistance(ctx);
     CheckCapacity(ctx.Report, "Posmik u ravnini zida", "V_{Ed}", "V_{Rd}", ctx.VEd, VRd, "kN");
 }

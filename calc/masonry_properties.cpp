@@ -41,7 +41,7 @@ double DesignYieldStrength(double fyk, double gammaS) {
 
 void WriteMasonryProperties(TCalcContext& ctx) {
     const TInputData& in = ctx.In;
-    const TWorkingValues& w = ctx.W;
+    const TWorkingValues& w = ctx.Working;
     TReport& r = ctx.Report;
     r.AddHeading1("2. Proračunske karakteristike ziđa");
 
@@ -52,11 +52,11 @@ void WriteMasonryProperties(TCalcContext& ctx) {
                     in.K, in.fb, in.fm, w.fk));
 
     r.AddText("Proračunska tlačna čvrstoća (stalna i prolazna proračunska situacija):");
-    r.AddFormula(FormulaText("f_{d} = f_{k}/{gamma}_{M} = {:3}/{:2} = {:3} N/mm{2}", w.fk, w.gammaM, w.fd));
+    r.AddFormula(FormulaText("f_{d} = f_{k}/{gamma}_{M} = {:3}/{:2} = {:3} N/mm{2}", w.fk, in.gM, w.fd));
 
     r.AddText("Parcijalni koeficijent za potresnu proračunsku situaciju (HRN EN 1998-1, 9.6(3)):");
     r.AddFormula(FormulaText("{gamma}_{M,s} = max(2/3{cdot}{gamma}_{M}; {:1}) = max({:2}; {:2}) = {:2}",
-                             MinimumSeismicPartialFactor, TwoThirdsPartialFactor(w.gammaM),
+                             MinimumSeismicPartialFactor, TwoThirdsPartialFactor(in.gM),
                              MinimumSeismicPartialFactor, w.gammaMs));
     r.AddFormula(
         FormulaText("f_{d,s} = f_{k}/{gamma}_{M,s} = {:3}/{:2} = {:3} N/mm{2}", w.fk, w.gammaMs, w.fds));

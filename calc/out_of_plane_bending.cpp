@@ -55,7 +55,7 @@ double MaximumLeverArm(double d) {
 
 // Moment resistance of the reinforcement [kNm/m]; A_s in mm²/m, f_yd in N/mm², z in mm
 // (EN 1996-1-1, 6.6.2, expression 6.22).
-double ReinforcedMomentResistance(double As, double fyd, double z) {
+double ReinforcementMomentResistance(double As, double fyd, double z) {
     return As * fyd * z * 1e-6;
 }
 
@@ -69,24 +69,24 @@ double MaximumMomentResistance(double fd, double d) {
 // permanent compression at mid-height. Returns M_Rd [kNm/m].
 double WriteMasonryResistance(TCalcContext& ctx) {
     const TInputData& in = ctx.In;
-    const TWorkingValues& w = ctx.W;
+    const TWorkingValues& w = ctx.Working;
     TReport& r = ctx.Report;
     r.AddText(
         "Mjerodavna je kombinacija K3 (minimalna uzdužna sila). Tlačno naprezanje od stalnog opterećenja u "
         "sredini visine zida povećava prividnu čvrstoću na savijanje (HRN EN 1996-1-1, 6.3.1(4)); zid nosi "
         "vertikalno, ravnina loma paralelna je sljubnicama.");
-    const double sigmaD = PermanentStressMidHeight(in.Gk, w.Gw, w.t);
+    const double sigmaD = PermanentStressMidHeight(in.Gk, w.Gw, in.t);
     r.AddFormula(FormulaText(
         "{sigma}_{d} = (G_{k} + 0,5{cdot}G_{w})/t = ({:2} + {:2})/({:3}{cdot}10{3}) = {:3} N/mm{2}", in.Gk,
-        SelfWeightAboveMidHeight(w.Gw), w.t, sigmaD));
-    const double fxd1 = DesignStrength(in.fxk1, w.gammaM);
+        SelfWeightAboveMidHeight(w.Gw), in.t, sigmaD));
+    const double fxd1 = DesignStrength(in.fxk1, in.gM);
     const double fxd1App = ApparentFlexuralStrength(fxd1, sigmaD);
     r.AddFormula(
-        FormulaText("f_{xd1} = f_{xk1}/{gamma}_{M} = {:3}/{:2} = {:4} N/mm{2}", in.fxk1, w.gammaM, fxd1));
+        FormulaText("f_{xd1} = f_{xk1}/{gamma}_{M} = {:3}/{:2} = {:4} N/mm{2}", in.fxk1, in.gM, fxd1));
     r.AddFormula(FormulaText("f_{xd1,app} = f_{xd1} + {sigma}_{d} = {:4} + {:3} = {:4} N/mm{2}", fxd1, sigmaD,
                              fxd1App));
-    const double Z = SectionModulus(w.t);
-    r.AddFormula(FormulaText("Z = b{cdot}t{2}/6 = 1,0{cdot}{:3}{2}/6 = {:6} m{3}/m", w.t, Z));
+    const double Z = SectionModulus(in.t);
+    r.AddFormula(FormulaText("Z = b{cdot}t{2}/6 = 1,0{cdot}{:3}{2}/6 = {:6} m{3}/m", in.t, Z));
     const double mRd = MasonryMomentResistance(fxd1App, Z);
     r.AddFormula(
         FormulaText("M_{Rd} = f_{xd1,app}{cdot}Z = {:4}{cdot}10{3}{cdot}{:6} = {:3} kNm/m", fxd1App, Z, mRd));
@@ -100,14 +100,14 @@ double WriteMasonryResistance(TCalcContext& ctx) {
 
 // Reinforced walls: the distributed vertical reinforcement in the middle of the thickness,
 // with the lever-arm and compression caps. Returns M_Rd [kNm/m].
-double WriteReinforcedResistance(TCalcContext& ctx) {
+double WriteReinforcedBendingResistance(TCalcContext& ctx) {
     const TInputData& in = ctx.In;
-    const TWorkingValues& w = ctx.W;
+    const TWorkingValues& w = ctx.Working;
     TReport& r = ctx.Report;
     r.AddText(
         "Armirano ziđe – otpornost presjeka širine b = 1,0 m s armaturom A_{s,v} u sredini debljine zida "
         "(HRN EN 1996-1-1, 6.6.2):");
-    const double d = EffectiveDepthAtMidThickness(w.t);
+    const double d = EffectiveDepthAtMidThickness(in.t);
     r.AddFormula(FormulaText("d = t/2 = {:0} mm", d));
     double z = LeverArm(d, in.AsV, w.fyd, w.fd);
     r.AddFormula(
@@ -118,7 +118,7 @@ double WriteReinforcedResistance(TCalcContext& ctx) {
         z = MaximumLeverArm(d);
         r.AddFormula(FormulaText("z > 0,95{cdot}d   {arrow}   z = {:1} mm", z));
     }
-    const double mRdSteel = ReinforcedMomentResistance(in.AsV, w.fyd, z);
+    const double mRdSteel = ReinforcementMomentResistance(in.AsV, w.fyd, z);
     r.AddFormula(
         FormulaText("M_{Rd} = A_{s}{cdot}f_{yd}{cdot}z = {:0}{cdot}{:1}{cdot}{:1}{cdot}10^{-6} = {:3} kNm/m",
                     in.AsV, w.fyd, z, mRdSteel));
@@ -133,16 +133,16 @@ double WriteReinforcedResistance(TCalcContext& ctx) {
 }  // namespace
 
 void WriteOutOfPlaneBending(TCalcContext& ctx) {
-    const TWorkingValues& w = ctx.W;
+    const TInputData& in = ctx.In;
     TReport& r = ctx.Report;
     r.AddHeading2("3.6 Savijanje zida izvan ravnine od djelovanja vjetra");
     // The design moment is the wind moment of K2 and K3.
-    const double mEd = WindMoment(WindPartialFactor, ctx.In.wk, w.h);
+    const double mEd = WindMoment(WindPartialFactor, in.wk, in.H);
     r.AddFormula(
         FormulaText("M_{Ed} = {:1}{cdot}w_{k}{cdot}h{2}/8 = {:1}{cdot}{:2}{cdot}{:2}{2}/8 = {:3} kNm/m",
-                    WindPartialFactor, WindPartialFactor, ctx.In.wk, w.h, mEd));
+                    WindPartialFactor, WindPartialFactor, in.wk, in.H, mEd));
     const double mRd =
-        ctx.In.WallType == wtReinforced ? WriteReinforcedResistance(ctx) : WriteMasonryResistance(ctx);
+        in.WallType == wtReinforced ? WriteReinforcedBendingResistance(ctx) : WriteMasonryResistance(ctx);
     CheckCapacity(r, "Savijanje od vjetra (izvan ravnine)", "M_{Ed}", "M_{Rd}", mEd, mRd, "kNm/m");
 }
 

@@ -69,7 +69,7 @@ void CheckThicknessAndSlenderness(TCalcContext& ctx, const TSeismicWallLimits& l
     CheckRequirement(ctx.Report, "Minimalna debljina zida",
                      FormulaText("t_{ef} = {:3} m {ge} t_{ef,min} = {:2} m", t, limits.MinThickness),
                      t >= limits.MinThickness - Tolerance);
-    const double slenderness = ctx.W.slenderness;
+    const double slenderness = ctx.Working.slenderness;
     CheckRequirement(ctx.Report, "Maksimalna vitkost (potres)",
                      FormulaText("h_{ef}/t_{ef} = {:2} {le} {:0}", slenderness, limits.MaxSlenderness),
                      slenderness <= limits.MaxSlenderness);
@@ -84,7 +84,7 @@ void CheckLengthToHeight(TCalcContext& ctx, const TSeismicWallLimits& limits) {
 }
 
 void CheckUnreinforcedAcceleration(TCalcContext& ctx) {
-    const double agS = ctx.W.ag * ctx.W.soil.S;
+    const double agS = ctx.Working.ag * ctx.Working.soil.S;
     CheckRequirement(
         ctx.Report, "Primjena nearmiranog ziđa (9.3(3))",
         FormulaText(

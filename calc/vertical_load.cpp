@@ -27,9 +27,9 @@ constexpr double NilAxialForce = 1e-6;
 // One combination of actions (EN 1990, 6.4.3.2, expression 6.10).
 struct TCombination {
     std::string_view Label;
-    double GammaG;  // on G_k and G_w
-    double GammaQ;  // on Q_k
-    double GammaW;  // on w_k
+    double GammaG;     // on G_k and G_w
+    double GammaQ;     // on Q_k
+    double GammaWind;  // on w_k
 };
 
 // K1 governs compression, K2 has the wind as the leading variable action, K3 gives the
@@ -161,22 +161,22 @@ void WriteHead(TCalcContext& ctx) {
 
 void WriteEffectiveHeightAndEccentricity(TCalcContext& ctx) {
     const TInputData& in = ctx.In;
-    const TWorkingValues& w = ctx.W;
+    const TWorkingValues& w = ctx.Working;
     TReport& r = ctx.Report;
     r.AddHeading2("3.1 Proračunska visina, vitkost i početni ekscentricitet");
-    r.AddFormula(FormulaText("h_{ef} = {rho}_{n}{cdot}h = {:2}{cdot}{:2} = {:3} m", in.rhoN, w.h, w.hef));
-    r.AddFormula(FormulaText("t_{ef} = t = {:3} m", w.t));
-    r.AddFormula(FormulaText("h_{ef}/t_{ef} = {:3}/{:3} = {:2}", w.hef, w.t, w.slenderness));
+    r.AddFormula(FormulaText("h_{ef} = {rho}_{n}{cdot}h = {:2}{cdot}{:2} = {:3} m", in.rhoN, in.H, w.hef));
+    r.AddFormula(FormulaText("t_{ef} = t = {:3} m", in.t));
+    r.AddFormula(FormulaText("h_{ef}/t_{ef} = {:3}/{:3} = {:2}", w.hef, in.t, w.slenderness));
     CheckRequirement(r, "Vitkost zida (EC6, 5.5.1.4)",
                      FormulaText("h_{ef}/t_{ef} = {:2} {le} {:0}", w.slenderness, SlendernessLimit),
                      w.slenderness <= SlendernessLimit);
     r.AddFormula(FormulaText("e_{init} = h_{ef}/450 = {:3}/450 = {:4} m", w.hef, w.einit));
     r.AddFormula(
-        FormulaText("e_{min} = 0,05{cdot}t = 0,05{cdot}{:3} = {:4} m", w.t, MinimumEccentricity(w.t)));
+        FormulaText("e_{min} = 0,05{cdot}t = 0,05{cdot}{:3} = {:4} m", in.t, MinimumEccentricity(in.t)));
     r.AddFormula(
         FormulaText("G_{w} = {gamma}_{w}{cdot}t{cdot}h = {:2}{cdot}{:3}{cdot}{:2} = {:2} kN/m   "
                     "(vlastita težina zida po m')",
-                    in.gw, w.t, w.h, w.Gw));
+                    in.gw, in.t, in.H, w.Gw));
 }
 
 void WriteCombinationTexts(TCalcContext& ctx) {
@@ -192,17 +192,18 @@ void WriteCombinationTexts(TCalcContext& ctx) {
 // N_Rd of one level from its capacity reduction factor, and the check N_Ed <= N_Rd.
 void WriteResistanceAndCheck(TCalcContext& ctx, std::string_view phiSymbol, double capacityReduction,
                              const std::string& checkName, double nEd) {
-    const TWorkingValues& w = ctx.W;
-    const double nRd = CompressionResistance(capacityReduction, w.t, w.fd);
+    const double t = ctx.In.t;
+    const double fd = ctx.Working.fd;
+    const double nRd = CompressionResistance(capacityReduction, t, fd);
     ctx.Report.AddFormula(
         FormulaText("N_{Rd} = {}{cdot}t{cdot}f_{d} = {:3}{cdot}{:3}{cdot}{:3}{cdot}10{3} = {:2} kN/m",
-                    phiSymbol, capacityReduction, w.t, w.fd, nRd));
+                    phiSymbol, capacityReduction, t, fd, nRd));
     CheckCapacity(ctx.Report, checkName, "N_{Ed}", "N_{Rd}", nEd, nRd, "kN/m");
 }
 
 // From the eccentricity e_i at the top or the base: its lower bound, Phi_i, N_Rd and the check.
 void WriteTopOrBaseResistance(TCalcContext& ctx, double ei, const std::string& checkName, double nEd) {
-    const double t = ctx.W.t;
+    const double t = ctx.In.t;
     TReport& r = ctx.Report;
     if (ei < MinimumEccentricity(t)) {
         ei = MinimumEccentricity(t);
@@ -216,15 +217,16 @@ void WriteTopOrBaseResistance(TCalcContext& ctx, double ei, const std::string& c
 void WriteTop(TCalcContext& ctx, std::string_view label, double nTop, double mTop) {
     TReport& r = ctx.Report;
     r.AddText("a) Vrh zida (HRN EN 1996-1-1, izrazi 6.4 i 6.5):");
-    const double ei = EccentricityTop(mTop, nTop, ctx.W.einit);
+    const double ei = EccentricityTop(mTop, nTop, ctx.Working.einit);
     r.AddFormula(FormulaText("e_{i} = M_{id}/N_{id} + e_{he} + e_{init} = {:3}/{:2} + 0 + {:4} = {:4} m",
-                             mTop, nTop, ctx.W.einit, ei));
+                             mTop, nTop, ctx.Working.einit, ei));
     WriteTopOrBaseResistance(ctx, ei, std::string(label) + " – vrh zida", nTop);
 }
 
 void WriteMidHeight(TCalcContext& ctx, const std::string& subSection, std::string_view label, double nMid,
                     double mTop, double mWind, double mMid) {
-    const TWorkingValues& w = ctx.W;
+    const TInputData& in = ctx.In;
+    const TWorkingValues& w = ctx.Working;
     TReport& r = ctx.Report;
     r.AddText("b) Sredina visine zida (HRN EN 1996-1-1, izrazi 6.6 – 6.8 i dodatak G):");
     const double em = EccentricityMidHeight(mMid, nMid, w.einit);
@@ -237,34 +239,34 @@ void WriteMidHeight(TCalcContext& ctx, const std::string& subSection, std::strin
         r.AddFormula(FormulaText("h_{ef}/t_{ef} = {:2} {le} {:0}   {arrow}   e_{k} = 0", w.slenderness,
                                  CreepFreeSlenderness));
     } else {
-        if (w.t * em < 0) throw NegativeCreepRootError(subSection, label);
-        ek = CreepEccentricity(ctx.In.phi, w.slenderness, w.t, em);
+        if (in.t * em < 0) throw NegativeCreepRootError(subSection, label);
+        ek = CreepEccentricity(in.phi, w.slenderness, in.t, em);
         r.AddFormula(
             FormulaText("e_{k} = 0,002{cdot}{phi}_{inf}{cdot}(h_{ef}/t_{ef}){cdot}{sqrt}(t{cdot}e_{m}) = "
                         "0,002{cdot}{:2}{cdot}{:2}{cdot}{sqrt}({:3}{cdot}{:4}) = {:4} m",
-                        ctx.In.phi, w.slenderness, w.t, em, ek));
+                        in.phi, w.slenderness, in.t, em, ek));
     }
 
     double emk = em + ek;
-    if (emk < MinimumEccentricity(w.t)) {
+    if (emk < MinimumEccentricity(in.t)) {
         r.AddFormula(FormulaText("e_{mk} = e_{m} + e_{k} = {:4} m < 0,05{cdot}t   {arrow}   e_{mk} = {:4} m",
-                                 emk, MinimumEccentricity(w.t)));
-        emk = MinimumEccentricity(w.t);
+                                 emk, MinimumEccentricity(in.t)));
+        emk = MinimumEccentricity(in.t);
     } else {
         r.AddFormula(FormulaText("e_{mk} = e_{m} + e_{k} = {:4} + {:4} = {:4} m", em, ek, emk));
     }
 
-    const double a1 = AnnexGA1(emk, w.t);
-    r.AddFormula(FormulaText("A_{1} = 1 - 2{cdot}e_{mk}/t = 1 - 2{cdot}{:4}/{:3} = {:3}", emk, w.t, a1));
+    const double a1 = AnnexGA1(emk, in.t);
+    r.AddFormula(FormulaText("A_{1} = 1 - 2{cdot}e_{mk}/t = 1 - 2{cdot}{:4}/{:3} = {:3}", emk, in.t, a1));
     const double lambda = AnnexGLambda(w.slenderness, w.fk, w.E);
     r.AddFormula(
         FormulaText("{lambda} = (h_{ef}/t_{ef}){cdot}{sqrt}(f_{k}/E) = {:2}{cdot}{sqrt}({:3}/{:0}) = {:4}",
                     w.slenderness, w.fk, w.E, lambda));
-    const double u = AnnexGU(lambda, emk, w.t);
+    const double u = AnnexGU(lambda, emk, in.t);
     r.AddFormula(
         FormulaText("u = ({lambda} - 0,063)/(0,73 - 1,17{cdot}e_{mk}/t) = ({:4} - 0,063)/(0,73 - "
                     "1,17{cdot}{:4}) = {:4}",
-                    lambda, emk / w.t, u));
+                    lambda, emk / in.t, u));
     const double phiM = CapacityReductionMidHeight(a1, u);
     r.AddFormula(
         FormulaText("{Phi}_{m} = A_{1}{cdot}exp(-u{2}/2) = {:3}{cdot}exp(-{:4}{2}/2) = {:3}", a1, u, phiM));
@@ -274,7 +276,7 @@ void WriteMidHeight(TCalcContext& ctx, const std::string& subSection, std::strin
 void WriteBase(TCalcContext& ctx, std::string_view label, double nBase) {
     TReport& r = ctx.Report;
     r.AddText("c) Dno zida (moment od ekscentriciteta i vjetra na dnu jednak je nuli):");
-    const double ei = ctx.W.einit;
+    const double ei = ctx.Working.einit;
     r.AddFormula(FormulaText("e_{i} = 0 + e_{init} = {:4} m", ei));
     WriteTopOrBaseResistance(ctx, ei, std::string(label) + " – dno zida", nBase);
 }
@@ -282,7 +284,7 @@ void WriteBase(TCalcContext& ctx, std::string_view label, double nBase) {
 // Sub-section `subSection` for combination `c`: forces, moments and the three checks.
 void WriteCombination(TCalcContext& ctx, const std::string& subSection, const TCombination& c) {
     const TInputData& in = ctx.In;
-    const TWorkingValues& w = ctx.W;
+    const TWorkingValues& w = ctx.Working;
     TReport& r = ctx.Report;
     r.AddHeading2(subSection + " Kombinacija " + std::string(c.Label));
 
@@ -301,13 +303,13 @@ void WriteCombination(TCalcContext& ctx, const std::string& subSection, const TC
     }
 
     const double mTop = EccentricLoadMoment(nTop, in.e0);
-    const double mWind = WindMoment(c.GammaW, in.wk, w.h);
+    const double mWind = WindMoment(c.GammaWind, in.wk, in.H);
     const double mMid = MidHeightMoment(mTop, mWind);
     r.AddFormula(
         FormulaText("M_{Ed,vrh} = N_{Ed,vrh}{cdot}e_{0} = {:2}{cdot}{:3} = {:3} kNm/m", nTop, in.e0, mTop));
     r.AddFormula(
         FormulaText("M_{Ew} = {:2}{cdot}w_{k}{cdot}h{2}/8 = {:2}{cdot}{:2}{cdot}{:2}{2}/8 = {:3} kNm/m",
-                    c.GammaW, c.GammaW, in.wk, w.h, mWind));
+                    c.GammaWind, c.GammaWind, in.wk, in.H, mWind));
     r.AddFormula(FormulaText("M_{Ed,sred} = 0,5{cdot}M_{Ed,vrh} + M_{Ew} = 0,5{cdot}{:3} + {:3} = {:3} kNm/m",
                              mTop, mWind, mMid));
 
@@ -330,16 +332,16 @@ double InitialEccentricity(double hef) {
     return hef / 450;
 }
 
-double WallSelfWeight(double gammaW, double t, double h) {
-    return gammaW * t * h;
+double WallSelfWeight(double unitWeight, double t, double h) {
+    return unitWeight * t * h;
 }
 
 double SelfWeightAboveMidHeight(double Gw) {
     return 0.5 * Gw;
 }
 
-double WindMoment(double gammaW, double wk, double h) {
-    return gammaW * wk * h * h / 8;
+double WindMoment(double gammaWind, double wk, double h) {
+    return gammaWind * wk * h * h / 8;
 }
 
 void WriteVerticalLoad(TCalcContext& ctx) {
