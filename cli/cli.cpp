@@ -44,7 +44,8 @@ constexpr std::string_view Usage =
     "Izbor iz kataloga materijala (unit=..., unitGroup=..., mortar=...) upisuje K, fvk0, fxk1\n"
     "i fm; kasniji argumenti imaju prednost.\n"
     "\n"
-    "Parametri ulaznog lista:\n";
+    "Ključevi ulaznog lista (oznaka, jedinica, zadana vrijednost; ispod opis, izvor i uobičajeni\n"
+    "raspon):\n";
 
 int WallTypeIndex(std::string_view name) {
     constexpr std::string_view Names[] = {"nearmirano", "armirano", "omedeno"};

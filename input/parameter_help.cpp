@@ -118,7 +118,7 @@ constexpr std::array<TParameterHelp, 45> Help = {{
 
 // The text with every line indented below its key.
 std::string Indented(std::string_view text) {
-    constexpr std::string_view Indent = "            ";
+    constexpr std::string_view Indent = "          ";
     std::string indented(Indent);
     for (char c : text) {
         indented += c;
@@ -162,22 +162,23 @@ std::string ItemList(std::span<const std::string_view> items) {
 }
 
 std::string ParameterListing() {
+    constexpr std::size_t KeyColumn = 8;
     std::string text;
     for (const TParameterGroup& group : ParameterGroups) {
-        text += std::string(group.Heading) + "\n";
+        text += "\n " + std::string(group.Heading) + "\n";
         for (const TParameter& parameter : group.Parameters) {
-            std::string key(parameter.Key);
-            key.resize(std::max<std::size_t>(key.size(), 10), ' ');
-            text += "  " + key + std::string(parameter.Label);
-            if (parameter.Unit != "-" && parameter.Unit != "#" && !parameter.Unit.empty())
-                text += " [" + std::string(parameter.Unit) + "]";
+            text += "  " + std::string(parameter.Key);
+            text.append(KeyColumn > parameter.Key.size() ? KeyColumn - parameter.Key.size() : 1, ' ');
+            text += parameter.Label;
             if (parameter.IsChoice) {
-                text += ", zadano " + std::string(GroundTypeLetters[GroundTypePresetIndex]) + " (A – E)";
-            } else if (!parameter.Preset.empty()) {
-                text += ", zadano " + std::string(parameter.Preset);
+                text += "; A ... E; zadano " + std::string(GroundTypeLetters[GroundTypePresetIndex]);
+            } else if (!parameter.Items.empty()) {
+                text += "; zadano bez izbora";
+            } else {
+                if (parameter.Unit != "#") text += " [" + std::string(parameter.Unit) + "]";
+                text += "; zadano " + std::string(parameter.Preset);
             }
-            text += "\n";
-            text += Indented(HelpText(parameter)) + "\n";
+            text += "\n" + Indented(HelpText(parameter)) + "\n";
         }
     }
     return text;

@@ -34,8 +34,9 @@ std::optional<std::string> UsualRangeText(const TParameter& parameter);
 // Meaning, unit, clause and usual range in lines, for a tooltip or a help listing.
 std::string HelpText(const TParameter& parameter);
 
-// Every parameter of the sheet in table order: key, label, unit and preset on one line, its
-// help indented below; for `velmaro-cli --help` and the user guide.
+// Every parameter of the sheet in table order under its group's heading: key, label, unit and
+// preset on one line ("  L       Duljina zida L [m]; zadano 5,00"), its help indented below;
+// for `velmaro-cli --help` and the user guide.
 std::string ParameterListing();
 
 // The items of a list, the empty one (no choice) left out: "M1, M2,5, M5, …".

@@ -748,7 +748,7 @@ class MainWindowTest : public QObject {
         const QString text = guide->toPlainText();
         QVERIFY(text.startsWith("Velmaro – upute"));
         QVERIFY(text.contains("Katalog materijala"));
-        QVERIFY(text.contains("  L         Duljina zida L [m], zadano 5,00"));
+        QVERIFY(text.contains("  L       Duljina zida L [m]; zadano 5,00"));
     }
 
     // The wheel event is left unaccepted, so the application passes it on to the sheet.

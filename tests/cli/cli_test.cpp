@@ -15,6 +15,7 @@
 #include <sstream>
 #include <thread>
 
+#include "input/parameters.h"
 #include "support/test_support.h"
 
 namespace velmaro {
@@ -84,14 +85,20 @@ INSTANTIATE_TEST_SUITE_P(
 TEST_F(CliTest, HelpListsEveryParameterWithLabelPresetAndHelp) {
     const CliResult r = Run({"--help"});
     EXPECT_EQ(r.Status, csAllPassed);
-    EXPECT_NE(r.Out.find("  L         Duljina zida L [m], zadano 5,00\n"
-                         "            Duljina zida u ravnini zida.\n"
-                         "            Jedinica: m\n"
-                         "            Uobičajeno: 0,5–20 m\n"),
+    EXPECT_NE(r.Out.find("\n Geometrija zida\n"
+                         "  L       Duljina zida L [m]; zadano 5,00\n"
+                         "          Duljina zida u ravnini zida.\n"
+                         "          Jedinica: m\n"
+                         "          Uobičajeno: 0,5–20 m\n"),
               std::string::npos)
         << r.Out;
-    EXPECT_NE(r.Out.find("  soil      Kategorija tla, zadano B (A – E)\n"), std::string::npos);
-    EXPECT_NE(r.Out.find("  gM        Parcijalni koeficijent gama_M, zadano 2,2\n"), std::string::npos);
+    EXPECT_NE(r.Out.find("\n  soil    Kategorija tla; A ... E; zadano B\n"), std::string::npos);
+    EXPECT_NE(r.Out.find("\n  mortar  Katalog: mort opće namjene; zadano bez izbora\n"), std::string::npos);
+    for (const TParameterGroup& group : ParameterGroups) {
+        for (const TParameter& parameter : group.Parameters)
+            EXPECT_NE(r.Out.find("\n  " + std::string(parameter.Key) + " "), std::string::npos)
+                << parameter.Key;
+    }
     EXPECT_NE(r.Out.find("Uobičajeno: 1,5–3 (prema razredu izvedbe)"), std::string::npos);
 }
 
