@@ -21,6 +21,7 @@ class QComboBox;
 class QGroupBox;
 class QLabel;
 class QLineEdit;
+class QMenu;
 class QMenuBar;
 class QPlainTextEdit;
 class QScrollArea;
@@ -105,6 +106,8 @@ class TfrmMain : public QWidget, public ParameterSheet {
     void BuildUI();
     QWidget* BuildTopPanel();
     QMenuBar* BuildMenu();
+    // The menu "Pomoć" at the end of `bar`, with "Upute" (F1); other help entries join it.
+    QMenu* AddHelpMenu(QMenuBar* bar);
     QStatusBar* BuildStatusBar();
     QLabel* AddStaleBand(QWidget* page, const char* name);
     QLabel* AddWarningBand();

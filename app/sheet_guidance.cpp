@@ -83,13 +83,18 @@ QString GuideMarkdown() {
 QMenuBar* TfrmMain::BuildMenu() {
     auto* bar = new QMenuBar(this);
     bar->setObjectName("mnuMain");
+    AddHelpMenu(bar);
+    return bar;
+}
+
+QMenu* TfrmMain::AddHelpMenu(QMenuBar* bar) {
     QMenu* help = bar->addMenu(QString::fromUtf8("P&omoć"));
     help->setObjectName("mnuHelp");
     QAction* guide = help->addAction(QString::fromUtf8("&Upute"), this, &TfrmMain::ShowGuide);
     guide->setObjectName("actGuide");
     guide->setShortcut(QKeySequence::HelpContents);
     guide->setShortcutContext(Qt::ApplicationShortcut);
-    return bar;
+    return help;
 }
 
 QStatusBar* TfrmMain::BuildStatusBar() {
