@@ -25,7 +25,8 @@
 
 #include "app/figure_view.h"
 #include "calc/calculate_wall.h"
-#include "calc/figure_folder.h"
+#include "draw/figure_files.h"
+#include "draw/figure_folder.h"
 #include "input/input_error.h"
 #include "input/parameter_help.h"
 #include "input/read_input.h"
@@ -319,7 +320,8 @@ int TfrmMain::GetWallType() const {
 void TfrmMain::RunCalculation() {
     const TInputData input = ReadInput(*this);
     FReport = std::make_unique<TReport>();
-    CalculateWall(input, *FReport, FigureFolder());
+    TFigureFiles figures(FigureFolder());
+    CalculateWall(input, *FReport, figures);
     ShowReport(*FReport);
     ShowWarnings(input.Warnings);
 }

@@ -188,7 +188,7 @@ void TfrmMain::WallTypeClick() {
     const auto wallType = static_cast<TWallType>(GetWallType());
     const std::string typed = GetText("q");
     const std::optional<double> before = ReadNumber(typed);
-    PresetBehaviourFactor(*this, wallType);
+    PresetBehaviourFactor(*this);
     if (!before || *before != BehaviourFactor(static_cast<TWallType>(FShownWallType))) {
         FStatus->showMessage(
             QString::fromUtf8("Upisani faktor ponašanja q = %1 zamijenjen je zadanom vrijednošću "

@@ -21,10 +21,6 @@ std::int32_t ReadStoreyCount(ParameterSheet& sheet) {
     return static_cast<std::int32_t>(rounded);
 }
 
-TWallType WallTypeOf(int index) {
-    return index == wtReinforced ? wtReinforced : index == wtConfined ? wtConfined : wtUnreinforced;
-}
-
 // The fields as a rule's message lists them: "Duljina zida L = 0; Debljina zida t = -1".
 std::string NamedFields(const ParameterSheet& sheet, const std::vector<std::string>& keys) {
     std::string text;
@@ -68,6 +64,10 @@ void Validate(const ParameterSheet& sheet, const TInputData& d) {
 }
 
 }  // namespace
+
+TWallType WallTypeOf(int index) {
+    return index == wtReinforced ? wtReinforced : index == wtConfined ? wtConfined : wtUnreinforced;
+}
 
 TInputData ReadInput(ParameterSheet& sheet) {
     TInputData d;
@@ -113,8 +113,13 @@ double BehaviourFactor(TWallType wallType) {
     return Factors[wallType];
 }
 
-void PresetBehaviourFactor(ParameterSheet& sheet, TWallType wallType) {
-    sheet.SetText("q", FormatFixed(BehaviourFactor(wallType), 1));
+void PresetBehaviourFactor(ParameterSheet& sheet) {
+    sheet.SetText("q", FormatFixed(BehaviourFactor(WallTypeOf(sheet.GetWallType())), 1));
+}
+
+void ClickWallType(MapSheet& sheet, int index) {
+    sheet.SetWallType(index);
+    PresetBehaviourFactor(sheet);
 }
 
 }  // namespace velmaro

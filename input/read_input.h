@@ -13,7 +13,16 @@ TInputData ReadInput(ParameterSheet& sheet);
 // The preset behaviour factor of `wallType` (EN 1998-1, 9.3, table 9.1).
 double BehaviourFactor(TWallType wallType);
 
-// Writes the preset behaviour factor of `wallType` into the entry "q".
-void PresetBehaviourFactor(ParameterSheet& sheet, TWallType wallType);
+// The wall type of the sheet's wall-type index: an index outside the three types reads as
+// unreinforced masonry.
+TWallType WallTypeOf(int index);
+
+// Writes the preset behaviour factor of the sheet's wall type (as WallTypeOf reads it) into
+// the entry "q".
+void PresetBehaviourFactor(ParameterSheet& sheet);
+
+// A click on the wall type `index` of a sheet without a window, as on the window's radio
+// buttons: the sheet's wall type, then its preset behaviour factor.
+void ClickWallType(MapSheet& sheet, int index);
 
 }  // namespace velmaro
