@@ -16,6 +16,7 @@
 // After jpeglib.h: the message codes.
 #include <jerror.h>
 
+#include "draw/paint_thread.h"
 #include "report/file_error.h"
 
 namespace velmaro {
@@ -165,6 +166,7 @@ void EncodeFigureJpeg(const QImage& image, std::FILE* file) {
 }
 
 void DrawFigureFile(const std::string& path, const std::function<void(TCanvas&)>& paint) {
+    EnsurePaintThread();
     const std::unique_ptr<TFigureBitmap> bitmap = NewFigureBitmap();
     try {
         paint(bitmap->Canvas());
