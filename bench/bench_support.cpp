@@ -7,7 +7,8 @@
 #include <fstream>
 #include <stdexcept>
 
-#include "calc/figure_folder.h"
+#include "draw/figure_files.h"
+#include "draw/figure_folder.h"
 #include "input/read_input.h"
 #include "report/report_text.h"
 
@@ -31,11 +32,16 @@ MapSheet PresetSheet(TWallType wallType) {
     return sheet;
 }
 
-std::string PresetRun(MapSheet& sheet, const std::string& folder, const TFigureWriter& writeFigure) {
+std::string PresetRun(MapSheet& sheet, TFigureSink& figures) {
     const TInputData input = ReadInput(sheet);
     TReport report;
-    CalculateWall(input, report, folder, writeFigure);
+    CalculateWall(input, report, figures);
     return ReportToText(report);
+}
+
+std::string PresetRun(MapSheet& sheet, const std::string& folder) {
+    TFigureFiles files(folder);
+    return PresetRun(sheet, files);
 }
 
 double Fastest(const std::vector<double>& times) {

@@ -3,7 +3,6 @@
 #include <cmath>
 #include <string>
 
-#include "draw/spectrum_figure.h"
 #include "input/design_spectrum.h"
 #include "input/wall_input.h"
 #include "report/format_fixed.h"
@@ -83,9 +82,8 @@ void WriteBaseShear(TCalcContext& ctx) {
                  FormatFixed(lambda, 2) + "{cdot}" + FormatFixed(in.W, 0) + " = " + FormatFixed(ctx.Fb, 2) +
                  " kN   (izraz 4.5)");
 
-    ctx.WriteFigure(
-        "4.2", "spektar", "Proračunski spektar odziva i osnovni period konstrukcije",
-        [&](TCanvas& canvas) { PaintSpectrum(canvas, ag, soil.S, soil.TB, soil.TC, soil.TD, in.q, T1, Sd); });
+    ctx.WriteFigure("4.2", "spektar", "Proračunski spektar odziva i osnovni period konstrukcije",
+                    TSpectrumFigure{ag, soil.S, soil.TB, soil.TC, soil.TD, in.q, T1, Sd});
 }
 
 }  // namespace velmaro

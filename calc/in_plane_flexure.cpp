@@ -5,7 +5,6 @@
 
 #include "calc/in_plane_shear.h"
 #include "calc/summary.h"
-#include "draw/base_figures.h"
 #include "report/format_fixed.h"
 
 namespace velmaro {
@@ -99,7 +98,7 @@ void WriteUnreinforcedFlexure(TCalcContext& ctx) {
                  " N/mm{2}  {le}  f_{d,s} = " + FormatFixed(fds, 3) + " N/mm{2}");
     ctx.WriteFigure("4.5", "naprezanja",
                     "Raspodjela tlačnih naprezanja u dnu zida i duljina tlačnog dijela l_{c}",
-                    [&](TCanvas& canvas) { PaintBaseStresses(canvas, L, lc, sigmaMax, e); });
+                    TBaseStressFigure{L, lc, sigmaMax, e});
 }
 
 void WriteReinforcedFlexure(TCalcContext& ctx) {
@@ -154,9 +153,9 @@ void WriteReinforcedFlexure(TCalcContext& ctx) {
                  FormatFixed(x, 3) + ") + " + FormatFixed(Fs, 2) + "{cdot}(" + FormatFixed(d, 3) + " - " +
                  FormatFixed(L / 2, 3) + ") = " + FormatFixed(MRd, 2) + " kNm");
     CheckFlexure(ctx, MRd);
-    ctx.WriteFigure(
-        "4.5", "ravnoteza", "Ravnoteža unutarnjih sila u dnu zida (pravokutni dijagram naprezanja)",
-        [&](TCanvas& canvas) { PaintEquilibrium(canvas, in.WallType == wtConfined, L, x, a, in.bc); });
+    ctx.WriteFigure("4.5", "ravnoteza",
+                    "Ravnoteža unutarnjih sila u dnu zida (pravokutni dijagram naprezanja)",
+                    TEquilibriumFigure{in.WallType == wtConfined, L, x, a, in.bc});
 }
 
 }  // namespace

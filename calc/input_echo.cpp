@@ -2,7 +2,6 @@
 
 #include <string>
 
-#include "draw/wall_figures.h"
 #include "input/wall_input.h"
 
 namespace velmaro {
@@ -23,7 +22,7 @@ void WriteGeometry(TCalcContext& ctx) {
     ctx.AddParamRow("Debljina zida", "t", 3, in.t, "m");
     ctx.AddParamRow("Faktor redukcije visine (rubni uvjeti)", "{rho}_{n}", 2, in.rhoN, NoUnit);
     ctx.WriteFigure("1", "pogled", "Pogled na zid s vertikalnim i potresnim djelovanjem",
-                    [&](TCanvas& canvas) { PaintWallView(canvas, in); });
+                    TWallViewFigure{in});
 }
 
 void WriteMaterial(TCalcContext& ctx) {

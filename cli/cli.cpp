@@ -8,8 +8,9 @@
 #include <string_view>
 
 #include "calc/calculate_wall.h"
-#include "calc/figure_folder.h"
 #include "calc/summary.h"
+#include "draw/figure_files.h"
+#include "draw/figure_folder.h"
 #include "input/parameter_sheet.h"
 #include "input/read_input.h"
 #include "report/file_error.h"
@@ -162,7 +163,8 @@ int RunCli(const std::vector<std::string>& args, std::ostream& out, std::ostream
         const std::string folder = figures.empty() ? FigureFolder() : ChosenFigureFolder(figures);
         err << "Mapa za slike: " << folder << '\n';
         TReport report;
-        CalculateWall(input, report, folder);
+        TFigureFiles files(folder);
+        CalculateWall(input, report, files);
         const bool printed = Print(out, UnixLines(ReportToText(report)), err);
         if (!docxPath.empty()) docx::ExportToDocxFile(report, docxPath);
         if (!printed) return Finish(csOtherError, err);

@@ -13,6 +13,7 @@
 #include <vector>
 
 #include "calc/calculate_wall.h"
+#include "draw/figure_files.h"
 #include "draw/offscreen_application.h"
 #include "input/parameter_sheet.h"
 #include "input/parameters.h"
@@ -69,7 +70,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     }
     velmaro::TReport report;
     try {
-        velmaro::CalculateWall(input, report, Folder);
+        velmaro::TFigureFiles figures(Folder);
+        velmaro::CalculateWall(input, report, figures);
     } catch (const std::runtime_error& e) {
         ExpectProgramMessage(e);
         return 0;

@@ -6,6 +6,7 @@
 #include <cstdlib>
 
 #include "calc/calculate_wall.h"
+#include "draw/figure_files.h"
 #include "input/parameter_sheet.h"
 #include "input/read_input.h"
 
@@ -39,7 +40,8 @@ TInputData PresetInput(TWallType wallType, const Texts& texts) {
 
 TReport Calculate(const TInputData& input, const std::string& folder) {
     TReport report;
-    CalculateWall(input, report, folder);
+    TFigureFiles figures(folder);
+    CalculateWall(input, report, figures);
     return report;
 }
 
