@@ -284,6 +284,8 @@ int TfrmMain::GetWallType() const {
     return FWallTypes->checkedId();
 }
 
+TfrmMain::~TfrmMain() = default;
+
 void TfrmMain::BringToFront() {
     pcMain->setCurrentWidget(tsInput);
 }
@@ -291,8 +293,9 @@ void TfrmMain::BringToFront() {
 void TfrmMain::RunCalculation() {
     const TInputData input = ReadInput(*this);
     FReport = std::make_unique<TReport>();
-    TFigureFiles figures(FigureFolder());
-    CalculateWall(input, *FReport, figures);
+    auto figures = std::make_unique<TFigureFiles>(FigureFolder());
+    CalculateWall(input, *FReport, *figures);
+    FFigures = std::move(figures);
     ShowReport(*FReport);
 }
 

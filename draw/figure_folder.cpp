@@ -30,10 +30,6 @@ std::string WithoutDelimiter(std::string path) {
     return path;
 }
 
-[[noreturn]] void RaiseFolderError(const std::string& folder, const std::string& reason) {
-    throw std::runtime_error("Mapa za slike " + folder + " ne može se koristiti: " + reason);
-}
-
 // Creates `path` alone with mode 0700: the folder it goes into must exist.
 void CreateDirectory(const std::string& path) {
     if (mkdir(path.c_str(), 0700) != 0 && errno != EEXIST)
@@ -76,6 +72,10 @@ void PrepareFolder(const std::string& folder, bool isPrivate) {
 }
 
 }  // namespace
+
+void RaiseFolderError(const std::string& folder, const std::string& reason) {
+    throw std::runtime_error("Mapa za slike " + folder + " ne može se koristiti: " + reason);
+}
 
 std::string TempFolder() {
     const char* tmp = std::getenv("TMPDIR");
