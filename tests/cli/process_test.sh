@@ -33,7 +33,124 @@ expect_no_leftovers() {
     [[ -z $extra ]] || fail "left behind in $1: $extra"
 }
 
+# Wall `i` (1…12) of the concurrent runs: the three wall types at twelve lengths.
+wall() {
+    local types=(nearmirano armirano omedeno)
+    echo --type "${types[$(($1 % 3))]}" "L=$((4 + $1 / 4)),$((25 * ($1 % 4)))"
+}
+
+# The bytes of picture `n` of the Word document `docx`.
+picture() { unzip -p "$1" "word/media/image$2.jpeg"; }
+
+# Each document `run_I.docx` embeds exactly the figures of `lone_I.docx`.
+expect_own_figures() {
+    local i n
+    for i in $(seq 1 12); do
+        for n in 1 2 3 4; do
+            cmp -s <(picture "run_$i.docx" "$n") <(picture "lone_$i.docx" "$n") ||
+                fail "document $i embeds another wall's figure $n"
+        done
+    done
+}
+
+# The folder holds one complete set: figures 1–4 of one of the lone walls, nothing else.
+expect_one_set() {
+    local folder=$1 i n files
+    mapfile -t files < <(cd "$folder" && LC_ALL=C ls -A)
+    [[ ${#files[@]} -eq 5 && ${files[0]} == .velmaro.lock ]] || fail "in $folder: ${files[*]}"
+    for i in $(seq 1 12); do
+        cmp -s "$folder/${files[1]}" <(picture "lone_$i.docx" 1) || continue
+        for n in 2 3 4; do
+            cmp -s "$folder/${files[$n]}" <(picture "lone_$i.docx" "$n") || fail "$folder mixes the figures of walls"
+        done
+        return
+    done
+    fail "figure 1 in $folder is no wall's"
+}
+
+# Every figure under its final name is a whole JPEG file (it ends with the EOI marker).
+expect_whole_figures() {
+    local file
+    for file in "$1"/slika_*.jpg; do
+        [[ -e $file ]] || continue
+        [[ $(tail -c 2 "$file" | od -An -tx1 | tr -d ' ') == ffd9 ]] || fail "half a file: $file"
+    done
+}
+
+lone_runs() {
+    local i
+    for i in $(seq 1 12); do
+        # shellcheck disable=SC2046
+        "$cli" $(wall "$i") --figures "lone_$i" --docx "lone_$i.docx" >/dev/null 2>&1 &
+    done
+    wait
+}
+
+# Runs the twelve walls at once, each with the extra arguments given, and checks that each
+# ends with status 0 or 1.
+concurrent_runs() {
+    local i pids=() status
+    for i in $(seq 1 12); do
+        # shellcheck disable=SC2046
+        "$cli" $(wall "$i") "$@" --docx "run_$i.docx" >/dev/null 2>"err_$i" &
+        pids+=($!)
+    done
+    for i in $(seq 1 12); do
+        status=0
+        wait "${pids[$((i - 1))]}" || status=$?
+        [[ $status -le 1 ]] || fail "run $i ended with status $status: $(cat "err_$i")"
+    done
+}
+
 case $case_name in
+concurrent_runs)
+    lone_runs
+    concurrent_runs --figures shared
+    expect_own_figures
+    expect_one_set shared
+    # The program's own figure folder, as windows and scripts without --figures share it.
+    concurrent_runs
+    expect_own_figures
+    expect_one_set Velmaro
+    ;;
+good_and_failing)
+    # A run that fails after its first figures (figure 3 cannot show q = 10^300) beside a
+    # good one: the good run's figures are the ones that stay.
+    "$cli" $(wall 1) --figures lone --docx lone_1.docx >/dev/null 2>&1
+    for round in 1 2 3 4; do
+        "$cli" $(wall 1) --figures shared >/dev/null 2>err_good &
+        good=$!
+        "$cli" $(wall 1) q=1e300 --figures shared >/dev/null 2>err_failing &
+        failing=$!
+        status=0
+        wait $good || status=$?
+        [[ $status -le 1 ]] || fail "the good run ended with status $status: $(cat err_good)"
+        status=0
+        wait $failing || status=$?
+        [[ $status -eq 3 ]] || fail "the failing run ended with status $status in round $round"
+        for n in 1 2 3 4; do
+            cmp -s shared/slika_0${n}_*.jpg <(picture lone_1.docx "$n") || fail "figure $n lost in round $round"
+        done
+    done
+    ;;
+killed_runs)
+    # Runs killed at fixed moments leave no half file under a final name; the next run
+    # removes what they left.
+    for delay in 0.05 0.1 0.2 0.3 0.5 0.8; do
+        for signal in KILL TERM; do
+            "$cli" --figures k >/dev/null 2>&1 &
+            pid=$!
+            sleep "$delay"
+            kill -s "$signal" $pid 2>/dev/null
+            wait $pid 2>/dev/null
+            expect_whole_figures k
+        done
+    done
+    expect_status 1 --figures k >out
+    expect_whole_figures k
+    expect_no_leftovers k
+    [[ $(ls k | wc -l) -eq 4 ]] || fail "not one set: $(ls k)"
+    ;;
 stdout_full)
     # A full disk under standard output is an error, not a report written.
     expect_status 3 --figures f >/dev/full
