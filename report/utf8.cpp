@@ -54,6 +54,16 @@ void AppendUtf8(std::string& out, char32_t cp) {
     }
 }
 
+void AppendUtf16(std::u16string& out, char32_t cp) {
+    if (cp >= 0x10000) {
+        const char32_t v = cp - 0x10000;
+        out += static_cast<char16_t>(0xD800 + (v >> 10));
+        out += static_cast<char16_t>(0xDC00 + (v & 0x3FF));
+    } else {
+        out += static_cast<char16_t>(cp);
+    }
+}
+
 namespace {
 
 // A lone surrogate U+DC80–U+DCFF that carries one byte of a file name (PathToUtf16).
@@ -97,12 +107,8 @@ std::u16string PathToUtf16(std::string_view path) {
         const long cp = DecodeUtf8(path, position);
         if (cp < 0) {
             out += static_cast<char16_t>(EscapedByteBase + static_cast<unsigned char>(path[start]));
-        } else if (cp >= 0x10000) {
-            const auto v = static_cast<char32_t>(cp - 0x10000);
-            out += static_cast<char16_t>(0xD800 + (v >> 10));
-            out += static_cast<char16_t>(0xDC00 + (v & 0x3FF));
         } else {
-            out += static_cast<char16_t>(cp);
+            AppendUtf16(out, static_cast<char32_t>(cp));
         }
     }
     return out;

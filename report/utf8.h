@@ -13,6 +13,9 @@ long DecodeUtf8(std::string_view text, std::size_t& position);
 
 void AppendUtf8(std::string& out, char32_t codePoint);
 
+// The code point as one UTF-16 unit or a surrogate pair.
+void AppendUtf16(std::u16string& out, char32_t codePoint);
+
 // UTF-16 text as UTF-8; an unpaired surrogate becomes U+FFFD.
 std::string Utf16ToUtf8(std::u16string_view text);
 
