@@ -9,7 +9,7 @@
 namespace velmaro {
 
 TCalcContext::TCalcContext(const TInputData& input, TReport& report, TFigureSink& figures)
-    : In(input), W(ComputeWorkingValues(input)), Report(report), FFigures(figures) {}
+    : In(input), Working(ComputeWorkingValues(input)), Report(report), FFigures(figures) {}
 
 void TCalcContext::AddParamRow(std::string_view description, std::string_view symbol, int decimals,
                                double value, std::string_view unit) {

@@ -16,7 +16,7 @@ class TCalcContext {
     TCalcContext(const TInputData& input, TReport& report, TFigureSink& figures);
 
     const TInputData& In;
-    const TWorkingValues W;
+    const TWorkingValues Working;
     TReport& Report;
 
     // Results one seismic sub-section hands to the next: the base shear of the building
