@@ -3,6 +3,7 @@
 #include <dirent.h>
 #include <fcntl.h>
 #include <sys/file.h>
+#include <sys/sendfile.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -83,8 +84,8 @@ class TFolderLock {
 };
 
 // Removes what runs that no longer exist left: their run folders (the user's own, whose lock
-// is free) and the links a publication had made but not yet renamed. Called under the
-// folder's lock, which every publication holds until its links are renamed.
+// is free) and the copies a publication had made but not yet renamed. Called under the
+// folder's lock, which every publication holds until its copies are renamed.
 void RemoveEndedRuns(int folder) {
     ForEachEntry(folder, [folder](const std::string& name) {
         if (!name.starts_with(RunPrefix)) return;
@@ -103,6 +104,29 @@ void RemoveEndedRuns(int folder) {
         }
         close(run);
     });
+}
+
+// Copies the file `name` of the folder `from` into the new file `copy` of the folder `to`,
+// with the permissions `keep` when they are given, else those of the file copied, and flushes
+// it to the disk. Returns 0 or the first system error. For a disk without hard links (a FAT
+// memory stick).
+int CopyFile(int from, const std::string& name, int to, const std::string& copy, const struct stat* keep) {
+    const int in = openat(from, name.c_str(), O_RDONLY | O_NOFOLLOW | O_CLOEXEC);
+    if (in < 0) return errno;
+    struct stat source {};
+    const int out = openat(to, copy.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0600);
+    int error = out < 0 || fstat(in, &source) != 0 ? errno : 0;
+    for (off_t offset = 0; error == 0 && offset < source.st_size;) {
+        if (sendfile(out, in, &offset, static_cast<std::size_t>(source.st_size - offset)) < 0 &&
+            errno != EINTR)
+            error = errno;
+    }
+    if (error == 0 && fchmod(out, (keep != nullptr ? keep->st_mode : source.st_mode) & 07777) != 0)
+        error = errno;
+    if (error == 0 && fsync(out) != 0) error = errno;
+    if (out >= 0 && close(out) != 0 && error == 0) error = errno;
+    close(in);
+    return error;
 }
 
 // "slika_NN_word.jpg": the name of a figure file.
@@ -158,13 +182,17 @@ void TRunFolder::Publish(const std::vector<std::string>& names) const {
     const TFolderLock lock(FFolder, FFolderPath);
     for (const std::string& name : names) {
         struct stat existing {};
-        if (fstatat(FFolder, name.c_str(), &existing, AT_SYMLINK_NOFOLLOW) == 0 && S_ISREG(existing.st_mode))
-            fchmodat(FRun, name.c_str(), existing.st_mode & 07777, 0);
-        const std::string link = FName + "-" + name;
-        if (linkat(FRun, name.c_str(), FFolder, link.c_str(), 0) != 0 ||
-            renameat(FFolder, link.c_str(), FFolder, name.c_str()) != 0) {
-            const int error = errno;
-            unlinkat(FFolder, link.c_str(), 0);
+        const bool replaces =
+            fstatat(FFolder, name.c_str(), &existing, AT_SYMLINK_NOFOLLOW) == 0 && S_ISREG(existing.st_mode);
+        if (replaces) fchmodat(FRun, name.c_str(), existing.st_mode & 07777, 0);
+        // A hard link shares the file with the run, so the run's document knows it as its own.
+        const std::string copy = FName + "-" + name;
+        int error = linkat(FRun, name.c_str(), FFolder, copy.c_str(), 0) == 0 ? 0 : errno;
+        if (error == EPERM || error == EOPNOTSUPP || error == EMLINK)
+            error = CopyFile(FRun, name, FFolder, copy, replaces ? &existing : nullptr);
+        if (error == 0 && renameat(FFolder, copy.c_str(), FFolder, name.c_str()) != 0) error = errno;
+        if (error != 0) {
+            unlinkat(FFolder, copy.c_str(), 0);
             RaiseFigureSaveError(PublishedPath(name), error);
         }
     }

@@ -34,11 +34,11 @@ class TRunFolder {
     // The path the file `name` gets in the figure folder, for messages.
     std::string PublishedPath(const std::string& name) const { return FFolderPath + name; }
 
-    // Puts the files `names` of the run folder into the figure folder under their names, so
-    // the figure folder holds this run's complete set: each replaces the file of its name
-    // (whose permissions it takes), and figure files ("slika_NN_….jpg") of earlier runs not
-    // among them are removed. Raises an error with a Croatian message naming the file that
-    // cannot be put there.
+    // Puts the files `names` of the run folder into the figure folder under their names (hard
+    // links, copies where the disk has none), so the figure folder holds this run's complete
+    // set: each is renamed over the file of its name (whose permissions it takes), and figure files
+    // ("slika_NN_….jpg") of earlier runs not among them are removed. Raises an error with a Croatian message
+    // naming the file that cannot be put there.
     void Publish(const std::vector<std::string>& names) const;
 
   private:

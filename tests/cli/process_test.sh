@@ -1,9 +1,11 @@
 #!/usr/bin/env bash
 # velmaro-cli as a process: limits, odd standard descriptors and the locale. Usage:
-# process_test.sh CASE VELMARO_CLI. Exit 0 passed, 77 skipped (with the reason), else failed.
+# process_test.sh CASE VELMARO_CLI NO_HARD_LINKS_LIBRARY. Exit 0 passed, 77 skipped (with
+# the reason), else failed.
 set -u
 case_name=$1
 cli=$(realpath "$2")
+no_hard_links=$(realpath "$3")
 work=$(mktemp -d)
 trap 'rm -rf "$work"' EXIT
 cd "$work" || exit 1
@@ -132,6 +134,15 @@ good_and_failing)
             cmp -s shared/slika_0${n}_*.jpg <(picture lone_1.docx "$n") || fail "figure $n lost in round $round"
         done
     done
+    ;;
+no_hard_links)
+    # A figure folder on a disk without hard links gets copies of the run's figures.
+    LD_PRELOAD=$no_hard_links ASAN_OPTIONS=${ASAN_OPTIONS:+$ASAN_OPTIONS:}verify_asan_link_order=0 \
+        expect_status 1 --figures f --docx run.docx >out
+    for n in 1 2 3 4; do
+        cmp -s f/slika_0${n}_*.jpg <(picture run.docx "$n") || fail "figure $n is not the run's"
+    done
+    expect_no_leftovers f
     ;;
 killed_runs)
     # Runs killed at fixed moments leave no half file under a final name; the next run
