@@ -4,7 +4,6 @@
 #include <QButtonGroup>
 #include <QComboBox>
 #include <QDesktopServices>
-#include <QFileInfo>
 #include <QFontDatabase>
 #include <QGroupBox>
 #include <QLabel>
@@ -19,6 +18,8 @@
 #include <QTabWidget>
 #include <QUrl>
 #include <QVBoxLayout>
+#include <fstream>
+#include <iterator>
 #include <stdexcept>
 
 #include "app/figure_view.h"
@@ -368,9 +369,14 @@ void TfrmMain::FigureChange() {
     const int index = cbFigures->currentIndex();
     if (index < 0 || index >= static_cast<int>(FFigureFiles.size())) return;
     const std::string& path = FFigureFiles[index];
-    if (!QFileInfo::exists(ToQString(path))) return;
+    // Read under the path's own bytes: one that is not UTF-8 would not survive a QString.
+    std::ifstream file(path, std::ios::binary);
+    if (!file) return;
+    const std::string bytes{std::istreambuf_iterator<char>(file), std::istreambuf_iterator<char>()};
     QImage image;
-    if (!image.load(ToQString(path))) throw std::runtime_error("Slika se ne može učitati: " + path);
+    if (!image.loadFromData(reinterpret_cast<const uchar*>(bytes.data()),
+                            static_cast<qsizetype>(bytes.size())))
+        throw std::runtime_error("Slika se ne može učitati: " + path);
     imgFigure->SetImage(image);
 }
 
