@@ -381,7 +381,7 @@ void TfrmMain::FigureChange() {
 }
 
 void TfrmMain::WallTypeClick() {
-    PresetBehaviourFactor(*this, static_cast<TWallType>(GetWallType()));
+    PresetBehaviourFactor(*this);
 }
 
 void TfrmMain::ShowError(const std::string& message) {

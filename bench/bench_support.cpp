@@ -1,34 +1,17 @@
 #include "bench_support.h"
 
-#include <unistd.h>
-
 #include <algorithm>
-#include <filesystem>
 #include <fstream>
-#include <stdexcept>
 
 #include "draw/figure_files.h"
-#include "draw/figure_folder.h"
 #include "input/read_input.h"
 #include "report/report_text.h"
 
 namespace velmaro::bench {
 
-TScratchFolder::TScratchFolder() {
-    std::string pattern = TempFolder() + "velmaro-bench-XXXXXX";
-    if (mkdtemp(pattern.data()) == nullptr) throw std::runtime_error("mkdtemp: " + pattern);
-    FPath = pattern + "/";
-}
-
-TScratchFolder::~TScratchFolder() {
-    std::error_code ignored;
-    std::filesystem::remove_all(FPath, ignored);
-}
-
 MapSheet PresetSheet(TWallType wallType) {
     MapSheet sheet;
-    sheet.SetWallType(wallType);
-    PresetBehaviourFactor(sheet, wallType);
+    ClickWallType(sheet, wallType);
     return sheet;
 }
 

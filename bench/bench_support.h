@@ -1,5 +1,4 @@
-// What the benchmarks share: the preset walls, a scratch folder for their files, the
-// resident memory of the process.
+// What the benchmarks share: the preset walls, a run, the resident memory of the process.
 #pragma once
 
 #include <functional>
@@ -10,21 +9,9 @@
 
 #include "calc/calculate_wall.h"
 #include "input/parameter_sheet.h"
+#include "support/temp_figure_folder.h"
 
 namespace velmaro::bench {
-
-// A fresh folder under the user's temporary folder, ending in '/', removed on destruction.
-class TScratchFolder {
-  public:
-    TScratchFolder();
-    ~TScratchFolder();
-    TScratchFolder(const TScratchFolder&) = delete;
-    TScratchFolder& operator=(const TScratchFolder&) = delete;
-    const std::string& Path() const { return FPath; }
-
-  private:
-    std::string FPath;
-};
 
 // The preset sheet after a click on `wallType`, which presets the behaviour factor.
 MapSheet PresetSheet(TWallType wallType);

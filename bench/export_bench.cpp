@@ -35,7 +35,7 @@ class TPresetReport {
     }
 
   private:
-    TScratchFolder FFolder;
+    test::TempFigureFolder FFolder;
     TReport FReport;
 };
 

@@ -58,7 +58,7 @@ void JpegFloor(benchmark::State& state, TWallType wallType) {
 
 // (b) ReadInput from the map sheet, CalculateWall writing the four JPEG files, ReportToText.
 void PresetRunWithFigures(benchmark::State& state, TWallType wallType) {
-    TScratchFolder folder;
+    test::TempFigureFolder folder;
     MapSheet sheet = PresetSheet(wallType);
     for (auto _ : state)
         benchmark::DoNotOptimize(PresetRun(sheet, folder.Path()));

@@ -95,13 +95,10 @@ void WriteReportHead(TCalcContext& ctx) {
     r.AddText("Projekt: " + ctx.In.proj);
     r.AddText("Oznaka zida: " + ctx.In.zid);
     r.AddText(
-        "Proračun je proveden prema normama HRN EN 1990, HRN EN 1991-1-4, HRN EN 1996-1-1 (Eurokod 6) i HRN "
-        "EN "
-        "1998-1 (Eurokod 8). Zid se provjerava na vertikalno opterećenje i djelovanje vjetra okomito na "
-        "ravninu "
-        "zida, te na horizontalno potresno djelovanje u ravnini zida. Jedinice: sile u kN, duljine u m, "
-        "naprezanja "
-        "u N/mm{2}.");
+        "Proračun je proveden prema normama HRN EN 1990, HRN EN 1991-1-4, HRN EN 1996-1-1 (Eurokod 6) i "
+        "HRN EN 1998-1 (Eurokod 8). Zid se provjerava na vertikalno opterećenje i djelovanje vjetra "
+        "okomito na ravninu zida, te na horizontalno potresno djelovanje u ravnini zida. Jedinice: sile "
+        "u kN, duljine u m, naprezanja u N/mm{2}.");
 }
 
 void WriteInputEcho(TCalcContext& ctx) {

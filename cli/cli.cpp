@@ -100,9 +100,7 @@ TCliArguments ParseArguments(const std::vector<std::string>& args) {
             parsed.Docx = args[++i];
         } else if (args[i] == "--type") {
             if (i + 1 == args.size()) throw std::runtime_error("Argumentu --type nedostaje tip ziđa.");
-            const int wallType = WallTypeIndex(args[++i]);
-            sheet.SetWallType(wallType);
-            PresetBehaviourFactor(sheet, static_cast<TWallType>(wallType));
+            ClickWallType(sheet, WallTypeIndex(args[++i]));
         } else {
             ApplyKeyValue(sheet, args[i]);
         }
