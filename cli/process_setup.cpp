@@ -21,7 +21,8 @@ std::string HoldClosedDescriptors() {
     for (int fd = STDIN_FILENO; fd <= STDERR_FILENO; ++fd) {
         if (fcntl(fd, F_GETFD) != -1) continue;
         open("/dev/null", fd == STDIN_FILENO ? O_RDONLY : O_WRONLY);
-        if (fd == STDOUT_FILENO) problem = "Ispis na standardni izlaz nije uspio: standardni izlaz je zatvoren.";
+        if (fd == STDOUT_FILENO)
+            problem = "Ispis na standardni izlaz nije uspio: standardni izlaz je zatvoren.";
         // Nothing can show this one; it makes the run end as an error.
         if (fd == STDERR_FILENO && problem.empty()) problem = "Standardni izlaz za pogreške je zatvoren.";
     }
