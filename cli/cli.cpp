@@ -2,6 +2,8 @@
 
 #include <algorithm>
 #include <cctype>
+#include <cerrno>
+#include <new>
 #include <stdexcept>
 #include <string_view>
 
@@ -14,6 +16,7 @@
 #include "input/parameter_help.h"
 #include "input/parameter_sheet.h"
 #include "input/read_input.h"
+#include "report/file_error.h"
 #include "report/markup.h"
 #include "report/report_text.h"
 #include "word/docx/docx_export.h"
@@ -139,12 +142,29 @@ std::string UnixLines(std::string text) {
     return text;
 }
 
+// Writes `text` to standard output and flushes it. A failed or short write (a full disk, a
+// size limit) must not pass for a printed report: false, with the reason on `err`.
+bool Print(std::ostream& out, std::string_view text, std::ostream& err) {
+    errno = 0;
+    if (out << text && out.flush()) return true;
+    const int error = errno;
+    err << "Ispis na standardni izlaz nije uspio: "
+        << (error != 0 ? FileErrorReason(error) : "izlaz ne prima podatke") << ".\n";
+    return false;
+}
+
+// The exit status of a run that ended with `status`: a message that standard error did not
+// take ends the run as an error too, whatever the checks said.
+int Finish(int status, std::ostream& err) {
+    return err.flush() ? status : csOtherError;
+}
+
 }  // namespace
 
 int RunCli(const std::vector<std::string>& args, std::ostream& out, std::ostream& err) {
     if (std::find(args.begin(), args.end(), "--help") != args.end()) {
-        out << Usage << ParameterListing();
-        return csAllPassed;
+        return Finish(Print(out, std::string(Usage) + ParameterListing(), err) ? csAllPassed : csOtherError,
+                      err);
     }
     TInputData input;
     std::string figures;
@@ -156,9 +176,12 @@ int RunCli(const std::vector<std::string>& args, std::ostream& out, std::ostream
             err << "Upozorenje: " << warning.Text << '\n';
         figures = parsed.Figures;
         docxPath = parsed.Docx;
+    } catch (const std::bad_alloc&) {
+        err << OutOfMemoryMessage << '\n';
+        return Finish(csOtherError, err);
     } catch (const std::exception& e) {
         err << e.what() << '\n';
-        return csInputError;
+        return Finish(csInputError, err);
     }
     try {
         const std::string folder = figures.empty() ? FigureFolder() : ChosenFigureFolder(figures);
@@ -166,13 +189,16 @@ int RunCli(const std::vector<std::string>& args, std::ostream& out, std::ostream
         TReport report;
         TFigureFiles files(folder);
         CalculateWall(input, report, files);
-        out << UnixLines(ReportToText(report));
+        const bool printed = Print(out, UnixLines(ReportToText(report)), err);
         if (!docxPath.empty()) docx::ExportToDocxFile(report, docxPath);
-        return AllChecksPassed() ? csAllPassed : csCheckFailed;
+        if (!printed) return Finish(csOtherError, err);
+        return Finish(AllChecksPassed() ? csAllPassed : csCheckFailed, err);
+    } catch (const std::bad_alloc&) {
+        err << OutOfMemoryMessage << '\n';
     } catch (const std::exception& e) {
         err << e.what() << '\n';
-        return csOtherError;
     }
+    return Finish(csOtherError, err);
 }
 
 }  // namespace velmaro

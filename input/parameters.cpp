@@ -1,7 +1,6 @@
 #include "input/parameters.h"
 
 #include <algorithm>
-#include <cctype>
 
 #include "input/material_catalogue.h"
 
@@ -74,8 +73,10 @@ constexpr std::array<TParameter, 3> TieColumns = {{
     {"fck", "Beton serklaža fck", "N/mm2", "25"},
 }};
 
+// Keys fold case in ASCII only: the process locale (Turkish dotless i) must not change which
+// key a text names.
 char Lower(char c) {
-    return static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
+    return c >= 'A' && c <= 'Z' ? static_cast<char>(c - 'A' + 'a') : c;
 }
 
 bool SameKey(std::string_view a, std::string_view b) {

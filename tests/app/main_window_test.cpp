@@ -251,8 +251,11 @@ class MainWindowTest : public QObject {
             QVERIFY2(captions[i].startsWith(QString("Slika %1: ").arg(i + 1)), qPrintable(captions[i]));
         QCOMPARE(captions[0], QString("Slika 1: Pogled na zid s vertikalnim i potresnim djelovanjem"));
         QCOMPARE(FigureList()->currentIndex(), 0);
-        QCOMPARE(ReportFigurePaths()[0], RuntimeDir.filePath("Velmaro/slika_01_pogled.jpg"));
+        // The report cites the run's own file, which the figure folder holds under its name.
+        QCOMPARE(QFileInfo(ReportFigurePaths()[0]).fileName(), QString("slika_01_pogled.jpg"));
+        QVERIFY(ReportFigurePaths()[0].startsWith(RuntimeDir.filePath("Velmaro/.velmaro-run-")));
         QCOMPARE(ShownFigure(), QImage(ReportFigurePaths()[0]));
+        QCOMPARE(ShownFigure(), QImage(RuntimeDir.filePath("Velmaro/slika_01_pogled.jpg")));
     }
 
     void twoRunsListOnlyTheSecond() {
@@ -396,7 +399,12 @@ class MainWindowTest : public QObject {
         qint64 largestFigure = 0;
         for (const QFileInfo& file : folder.entryInfoList(QDir::Files))
             largestFigure = std::max(largestFigure, file.size());
-        const QStringList entries = folder.entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot);
+        // The fresh run's own folder takes the place of the earlier run's.
+        const auto entriesBesideTheRun = [&] {
+            return folder.entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot)
+                .filter(QRegularExpression("^(?!\\.velmaro-run-)"));
+        };
+        const QStringList entries = entriesBesideTheRun();
         Edit("zid")->setText("Z2");
 
         {
@@ -408,7 +416,7 @@ class MainWindowTest : public QObject {
         QCOMPARE(Window->Messages, QStringList{"Greška: Dokument se ne može spremiti u " + folder.path() +
                                                "/: datoteka premašuje najveću dopuštenu veličinu."});
         QCOMPARE(Window->Opened, QStringList());
-        QCOMPARE(folder.entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot), entries);
+        QCOMPARE(entriesBesideTheRun(), entries);
         QVERIFY(ResultsText().contains("Oznaka zida: Z2"));
         QVERIFY(QApplication::overrideCursor() == nullptr);
     }
