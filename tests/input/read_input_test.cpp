@@ -88,10 +88,23 @@ TEST(ReadInput, FirstUnreadableEntryInSheetOrderIsReported) {
 }
 
 TEST(ReadInput, StoreyCountRoundsHalfToEven) {
-    for (auto [text, expected] : {std::pair{"2,5", 2}, {"3,5", 4}, {"2,6", 3}, {"-0,5", 0}}) {
+    for (auto [text, expected] : {std::pair{"2,5", 2}, {"3,5", 4}, {"2,6", 3}, {"1", 1}, {"0,6", 1}}) {
         MapSheet sheet;
         sheet.SetText("n", text);
         EXPECT_EQ(ReadInput(sheet).n, expected) << text;
+    }
+}
+
+// A count that rounds to less than one storey is an error naming the field.
+TEST(ReadInput, StoreyCountBelowOneIsRejected) {
+    for (const char* text : {"0", "0,4", "0,5", "-0,5", "-3"}) {
+        MapSheet sheet;
+        sheet.SetText("n", text);
+        EXPECT_EQ(ReadInputError(sheet),
+                  "Broj etaža (n) mora biti najmanje 1 (zaokruženo na cijeli broj), a "
+                  "upisano je \"" +
+                      std::string(text) + "\".")
+            << text;
     }
 }
 
@@ -138,8 +151,7 @@ INSTANTIATE_TEST_SUITE_P(
                     RuleCase{wtConfined, {{"bc", "2,50"}}, Rule5}, RuleCase{wtConfined, {{"bc", "2,49"}}, ""},
                     RuleCase{wtReinforced, {{"bc", "2,50"}}, ""},
                     // Loads, shares and strengths without a rule reach the calculation as entered.
-                    RuleCase{
-                        wtUnreinforced, {{"Gk", "-5"}, {"fvk0", "0"}, {"share", "-8"}, {"n", "0"}}, ""}));
+                    RuleCase{wtUnreinforced, {{"Gk", "-5"}, {"fvk0", "0"}, {"share", "-8"}}, ""}));
 
 TEST(ParameterSheet, KeysIgnoreLetterCaseAndUnknownKeysAreHandled) {
     MapSheet sheet;
@@ -190,7 +202,7 @@ TEST(PresetBehaviourFactor, WritesTheFactorOfTheWallType) {
     EXPECT_EQ(sheet.GetText("q"), "1,5");
 }
 
-TEST(ParameterGroups, HoldFortyOneEntriesAndOneChoiceWithUniqueKeys) {
+TEST(ParameterGroups, HoldFortyTwoEntriesAndOneChoiceWithUniqueKeys) {
     std::set<std::string, KeyLess> keys;
     int entries = 0, choices = 0;
     for (const TParameterGroup& group : ParameterGroups) {
@@ -200,7 +212,7 @@ TEST(ParameterGroups, HoldFortyOneEntriesAndOneChoiceWithUniqueKeys) {
             (p.IsChoice ? choices : entries)++;
         }
     }
-    EXPECT_EQ(entries, 41);
+    EXPECT_EQ(entries, 42);
     EXPECT_EQ(choices, 1);
 }
 
