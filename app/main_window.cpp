@@ -9,6 +9,7 @@
 #include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
+#include <QMenuBar>
 #include <QMessageBox>
 #include <QPlainTextEdit>
 #include <QPushButton>
@@ -16,6 +17,7 @@
 #include <QScreen>
 #include <QScrollArea>
 #include <QSignalBlocker>
+#include <QStatusBar>
 #include <QTabWidget>
 #include <QUrl>
 #include <QVBoxLayout>
@@ -25,6 +27,8 @@
 #include "calc/calculate_wall.h"
 #include "draw/figure_files.h"
 #include "draw/figure_folder.h"
+#include "input/input_error.h"
+#include "input/parameter_help.h"
 #include "input/read_input.h"
 #include "report/markup.h"
 #include "report/report_text.h"
@@ -113,29 +117,33 @@ TfrmMain::TfrmMain() {
 
 void TfrmMain::BuildUI() {
     QVBoxLayout* layout = PageLayout(this);
+    layout->setMenuBar(BuildMenu());
     layout->addWidget(BuildTopPanel());
 
     pcMain = new QTabWidget(this);
     pcMain->setObjectName("pcMain");
     layout->addWidget(pcMain, 1);
-    tsInput = AddPage(pcMain, "tsInput", "Ulazni podaci");
-    tsResults = AddPage(pcMain, "tsResults", "Rezultati");
-    tsFigures = AddPage(pcMain, "tsFigures", "Slike");
+    tsInput = AddPage(pcMain, "tsInput", "&Ulazni podaci");
+    tsResults = AddPage(pcMain, "tsResults", "&Rezultati");
+    tsFigures = AddPage(pcMain, "tsFigures", "&Slike");
+    layout->addWidget(BuildStatusBar());
 
     BuildInputPage();
     BuildResultsPage();
     BuildFiguresPage();
+    BuildShortcuts();
+    EnableGroupsOfWallType();
 }
 
 QWidget* TfrmMain::BuildTopPanel() {
     auto* panel = new QWidget(this);
     panel->setObjectName("pnlTop");
     panel->setFixedHeight(44);
-    auto* calculate = new QPushButton(ToQString("Proračunaj"), panel);
+    auto* calculate = new QPushButton(ToQString("&Proračunaj"), panel);
     calculate->setObjectName("btnCalculate");
     calculate->setGeometry(8, 8, 130, 28);
     connect(calculate, &QPushButton::clicked, this, &TfrmMain::CalculateClick);
-    auto* exportButton = new QPushButton(ToQString("Izvoz u Word"), panel);
+    auto* exportButton = new QPushButton(ToQString("Izvoz u &Word"), panel);
     exportButton->setObjectName("btnExport");
     exportButton->setGeometry(146, 8, 130, 28);
     connect(exportButton, &QPushButton::clicked, this, &TfrmMain::ExportClick);
@@ -146,10 +154,12 @@ QWidget* TfrmMain::BuildTopPanel() {
 
 // The scrolled sheet: the wall-type choice, then the parameter groups in table order.
 void TfrmMain::BuildInputPage() {
+    QVBoxLayout* layout = PageLayout(tsInput);
+    layout->addWidget(AddWarningBand());
     sbInput = new QScrollArea(tsInput);
     sbInput->setObjectName("sbInput");
     sbInput->setFrameShape(QFrame::NoFrame);
-    PageLayout(tsInput)->addWidget(sbInput);
+    layout->addWidget(sbInput);
     FSheet = new QWidget;
     FSheet->setObjectName("sheet");
     sbInput->setWidget(FSheet);
@@ -160,6 +170,8 @@ void TfrmMain::BuildInputPage() {
         for (const TParameter& parameter : group.Parameters) {
             if (parameter.IsChoice) {
                 AddCombo(parameter.Key, parameter.Label, GroundTypeItems, GroundTypePresetIndex);
+            } else if (!parameter.Items.empty()) {
+                AddCombo(parameter.Key, parameter.Label, parameter.Items, 0);
             } else {
                 AddEdit(parameter.Key, parameter.Label, parameter.Preset, parameter.Unit);
             }
@@ -189,10 +201,14 @@ void TfrmMain::BuildWallTypeChoice() {
     connect(FWallTypes, &QButtonGroup::idToggled, this, [this](int, bool checked) {
         if (checked) WallTypeClick();
     });
+    FShownWallType = WallTypePresetIndex;
     FNextTop += WallTypeHeight + SheetMargin;
 }
 
 void TfrmMain::BuildResultsPage() {
+    QVBoxLayout* layout = PageLayout(tsResults);
+    FStaleResults = AddStaleBand(tsResults, "lblStaleResults");
+    layout->addWidget(FStaleResults);
     memResults = new QPlainTextEdit(tsResults);
     memResults->setObjectName("memResults");
     memResults->setReadOnly(true);
@@ -200,11 +216,13 @@ void TfrmMain::BuildResultsPage() {
     memResults->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
     memResults->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
     memResults->setFont(ReportFont());
-    PageLayout(tsResults)->addWidget(memResults);
+    layout->addWidget(memResults);
 }
 
 void TfrmMain::BuildFiguresPage() {
     QVBoxLayout* layout = PageLayout(tsFigures);
+    FStaleFigures = AddStaleBand(tsFigures, "lblStaleFigures");
+    layout->addWidget(FStaleFigures);
     auto* panel = new QWidget(tsFigures);
     panel->setObjectName("pnlFigures");
     panel->setFixedHeight(36);
@@ -230,13 +248,17 @@ void TfrmMain::AddGroup(std::string_view heading, int rows) {
     FGroup->setObjectName(ToQString(heading));
     const int height = rows * RowHeight + GroupFrame;
     FGroup->setGeometry(SheetMargin, FNextTop, GroupWidth, height);
+    FGroups.emplace(heading, FGroup);
     FNextTop += height + SheetMargin;
     FRow = 0;
 }
 
 QPoint TfrmMain::AddRowLabel(std::string_view key, std::string_view label) {
     const QPoint row((FRow % 2) * ColumnWidth, (FRow / 2) * RowHeight);
-    AddLabel(label, "lbl" + ToQString(key), FGroup, row.x() + LabelLeft, row.y() + LabelTop);
+    QLabel* rowLabel =
+        AddLabel(label, "lbl" + ToQString(key), FGroup, row.x() + LabelLeft, row.y() + LabelTop);
+    if (const TParameter* parameter = FindParameter(key))
+        rowLabel->setToolTip(ToQString(HelpText(*parameter)));
     ++FRow;
     return row;
 }
@@ -251,6 +273,7 @@ void TfrmMain::AddEdit(std::string_view key, std::string_view label, std::string
                       FieldHeight);
     if (hasUnit) AddLabel(unit, "lblUnit" + ToQString(key), FGroup, row.x() + UnitLeft, row.y() + LabelTop);
     FEdits.emplace(key, edit);
+    ConnectGuidance(edit);
 }
 
 void TfrmMain::AddCombo(std::string_view key, std::string_view label, std::span<const std::string_view> items,
@@ -263,16 +286,26 @@ void TfrmMain::AddCombo(std::string_view key, std::string_view label, std::span<
         combo->addItem(ToQString(item));
     combo->setCurrentIndex(presetIndex);
     FCombos.emplace(key, combo);
+    GuardWheel(combo);
+    if (const TParameter* parameter = FindParameter(key)) combo->setToolTip(ToQString(HelpText(*parameter)));
+    connect(combo, &QComboBox::currentIndexChanged, this, &TfrmMain::MarkStale);
+    if (key != SoilKey) connect(combo, &QComboBox::currentIndexChanged, this, &TfrmMain::CatalogueChange);
 }
 
+// A list entry's text is the item chosen.
 std::optional<std::string> TfrmMain::FindText(std::string_view key) const {
-    const auto it = FEdits.find(key);
-    if (it == FEdits.end()) return std::nullopt;
-    return it->second->text().toStdString();
+    if (const auto it = FEdits.find(key); it != FEdits.end()) return it->second->text().toStdString();
+    if (const auto it = FCombos.find(key); it != FCombos.end() && key != SoilKey)
+        return it->second->currentText().toStdString();
+    return std::nullopt;
 }
 
 void TfrmMain::SetText(std::string_view key, std::string_view text) {
     if (const auto it = FEdits.find(key); it != FEdits.end()) it->second->setText(ToQString(text));
+    if (const auto it = FCombos.find(key); it != FCombos.end() && key != SoilKey) {
+        const int index = it->second->findText(ToQString(text));
+        if (index >= 0) it->second->setCurrentIndex(index);
+    }
 }
 
 int TfrmMain::GetChoice(std::string_view key) const {
@@ -284,20 +317,19 @@ int TfrmMain::GetWallType() const {
     return FWallTypes->checkedId();
 }
 
-void TfrmMain::BringToFront() {
-    pcMain->setCurrentWidget(tsInput);
-}
-
 void TfrmMain::RunCalculation() {
     const TInputData input = ReadInput(*this);
     FReport = std::make_unique<TReport>();
     TFigureFiles figures(FigureFolder());
     CalculateWall(input, *FReport, figures);
     ShowReport(*FReport);
+    ShowWarnings(input.Warnings);
 }
 
 void TfrmMain::ShowReport(const TReport& report) {
     memResults->setPlainText(ToQString(ReportToText(report)));
+    FStaleResults->hide();
+    FStaleFigures->hide();
     // The first figure is shown below, once the list and the paths agree again.
     const QSignalBlocker quiet(cbFigures);
     cbFigures->clear();
@@ -315,21 +347,27 @@ void TfrmMain::ShowReport(const TReport& report) {
 
 void TfrmMain::CalculateClick() {
     std::optional<std::string> failure;
+    std::vector<std::string> fields;
     {
         // The cursor is back before the error box opens.
         const TWaitCursor hourglass;
         try {
             RunCalculation();
             pcMain->setCurrentWidget(tsResults);
+        } catch (const TInputError& e) {
+            failure = e.what();
+            fields = e.Keys();
         } catch (const std::exception& e) {
             failure = e.what();
         }
     }
     if (failure) ShowError(*failure);
+    MarkFields(fields);
 }
 
 void TfrmMain::ExportClick() {
     std::optional<std::string> failure;
+    std::vector<std::string> fields;
     std::string document;
     {
         // The cursor is back before a message box opens.
@@ -337,6 +375,9 @@ void TfrmMain::ExportClick() {
         try {
             RunCalculation();
             ExportReport(*FReport, [&](const std::string& path) { document = path; });
+        } catch (const TInputError& e) {
+            failure = "Greška: " + std::string(e.what());
+            fields = e.Keys();
         } catch (const std::exception& e) {
             failure = "Greška: " + std::string(e.what());
         }
@@ -344,6 +385,7 @@ void TfrmMain::ExportClick() {
     // A document ended by an error is opened too, as Word would leave it open.
     if (!document.empty()) OpenDocument(document);
     if (failure) ShowError(*failure);
+    MarkFields(fields);
 }
 
 void TfrmMain::ExportReport(const TReport& report, const std::function<void(const std::string&)>& saved) {
@@ -369,10 +411,6 @@ void TfrmMain::FigureChange() {
     QImage image;
     if (!image.load(ToQString(path))) throw std::runtime_error("Slika se ne može učitati: " + path);
     imgFigure->SetImage(image);
-}
-
-void TfrmMain::WallTypeClick() {
-    PresetBehaviourFactor(*this);
 }
 
 void TfrmMain::ShowError(const std::string& message) {
