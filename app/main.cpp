@@ -24,11 +24,15 @@ int main(int argc, char* argv[]) {
     DefaultMessageHandler = qInstallMessageHandler(StartupMessageHandler);
     QApplication application(argc, argv);
     qInstallMessageHandler(DefaultMessageHandler);
+    QApplication::setOrganizationName("Velmaro");
     QApplication::setApplicationName("Velmaro");
     QApplication::setApplicationDisplayName("Velmaro");
     QGuiApplication::setDesktopFileName("velmaro");
 
     velmaro::TfrmMain window;
     window.show();
+    // "velmaro FILE": the desktop passes the project the user opened.
+    if (const QStringList arguments = QApplication::arguments(); arguments.size() > 1)
+        window.OpenProjectFile(arguments[1].toUtf8().toStdString());
     return QApplication::exec();
 }

@@ -85,6 +85,15 @@ const std::array<TParameterGroup, 7> ParameterGroups = {{
     {"Vertikalni serklaži (omeđeno ziđe)", 2, TieColumns},
 }};
 
+const TParameter* FindParameter(std::string_view key) {
+    for (const TParameterGroup& group : ParameterGroups) {
+        for (const TParameter& parameter : group.Parameters) {
+            if (!KeyLess()(key, parameter.Key) && !KeyLess()(parameter.Key, key)) return &parameter;
+        }
+    }
+    return nullptr;
+}
+
 bool KeyLess::operator()(std::string_view a, std::string_view b) const {
     return std::lexicographical_compare(a.begin(), a.end(), b.begin(), b.end(),
                                         [](char x, char y) { return Lower(x) < Lower(y); });

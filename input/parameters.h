@@ -26,6 +26,9 @@ struct TParameterGroup {
 
 extern const std::array<TParameterGroup, 7> ParameterGroups;
 
+// The row of the sheet under `key` (letter case ignored); none for a key without a row.
+const TParameter* FindParameter(std::string_view key);
+
 constexpr std::string_view SoilKey = "soil";
 constexpr std::array<std::string_view, 5> GroundTypeItems = {
     "A – stijena", "B – vrlo zbijeno tlo", "C – srednje zbijeno tlo", "D – rahlo tlo", "E – aluvijalni sloj"};

@@ -4,6 +4,7 @@
 #include <limits>
 #include <stdexcept>
 
+#include "input/plain_text.h"
 #include "report/format_fixed.h"
 
 namespace velmaro {
@@ -37,13 +38,20 @@ void Validate(const TInputData& d) {
             "Širina serklaža je prevelika u odnosu na duljinu zida.");
 }
 
+// A name of the sheet, refused when it holds a control character.
+std::string ReadPlainText(const ParameterSheet& sheet, std::string_view key) {
+    std::string text = sheet.GetText(key);
+    RequirePlainText(FindParameter(key)->Label, text);
+    return text;
+}
+
 }  // namespace
 
 TInputData ReadInput(ParameterSheet& sheet) {
     TInputData d;
     d.WallType = WallTypeOf(sheet.GetWallType());
-    d.proj = sheet.GetText("proj");
-    d.zid = sheet.GetText("zid");
+    d.proj = ReadPlainText(sheet, "proj");
+    d.zid = ReadPlainText(sheet, "zid");
     for (auto [key, field] :
          {std::pair{"L", &d.L}, {"H", &d.H},       {"t", &d.t},       {"rhoN", &d.rhoN}, {"fb", &d.fb},
           {"fm", &d.fm},        {"K", &d.K},       {"fvk0", &d.fvk0}, {"fxk1", &d.fxk1}, {"gM", &d.gM},

@@ -1,7 +1,6 @@
 // The report exported through the .docx server and saved as a .docx file.
 #pragma once
 
-#include <functional>
 #include <string>
 
 #include "report/report.h"
@@ -13,11 +12,5 @@ namespace velmaro::docx {
 // export ends by an error, which is then raised again. The file is written under a
 // temporary name and renamed, so no half-written file is left under `path`.
 void ExportToDocxFile(const TReport& report, const std::string& path);
-
-// The same, saved under a fresh name "izvjestaj_NN.docx" in `folder` (ending in '/'), never
-// over an existing file; `saved` receives the path once the file is there, before an error
-// of the export is raised again.
-void ExportToNewDocxFile(const TReport& report, const std::string& folder,
-                         const std::function<void(const std::string& path)>& saved);
 
 }  // namespace velmaro::docx
