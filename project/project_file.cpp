@@ -189,6 +189,7 @@ TProject ReadProject(TReader& reader, const TJson& root) {
 // The whole file, refused when it is not a regular file or is too large to be a project.
 std::string ReadFile(const std::string& path) {
     const int fd = open(path.c_str(), O_RDONLY | O_CLOEXEC);
+    if (fd < 0 && errno == ENOENT) RaiseOpenError(path, "datoteka ne postoji");
     if (fd < 0) RaiseOpenError(path, FileErrorReason(errno));
     struct stat info {};
     int error = fstat(fd, &info) == 0 ? 0 : errno;
