@@ -169,13 +169,14 @@ QMenuBar* TfrmMain::BuildMenuBar() {
     bar->setObjectName("mnuMain");
     QMenu* file = bar->addMenu(ToQString("&Datoteka"));
     file->setObjectName("mnuFile");
-    connect(AddMenuAction(file, "actNew", "&Novi", QKeySequence::New), &QAction::triggered, this, &TfrmMain::NewClick);
+    connect(AddMenuAction(file, "actNew", "&Novi", QKeySequence::New), &QAction::triggered, this,
+            &TfrmMain::NewClick);
     connect(AddMenuAction(file, "actOpen", "&Otvori…", QKeySequence::Open), &QAction::triggered, this,
             &TfrmMain::OpenClick);
     connect(AddMenuAction(file, "actSave", "&Spremi", QKeySequence::Save), &QAction::triggered, this,
             &TfrmMain::SaveClick);
-    connect(AddMenuAction(file, "actSaveAs", "Spremi &kao…", QKeySequence("Ctrl+Shift+S")), &QAction::triggered,
-            this, &TfrmMain::SaveAsClick);
+    connect(AddMenuAction(file, "actSaveAs", "Spremi &kao…", QKeySequence("Ctrl+Shift+S")),
+            &QAction::triggered, this, &TfrmMain::SaveAsClick);
     mnuRecent = file->addMenu(ToQString("Nedavne &datoteke"));
     mnuRecent->setObjectName("mnuRecent");
     FillRecentMenu();
@@ -431,7 +432,8 @@ void TfrmMain::ExportClick() {
 std::string TfrmMain::SuggestedDocumentPath() const {
     const QString project = FileNamePart(FProject.Name.empty() ? GetText("proj") : FProject.Name);
     const QString wall = FileNamePart(GetText("zid"));
-    QString name = project.isEmpty() || wall.isEmpty() ? project + wall : project + QString::fromUtf8(" – ") + wall;
+    QString name =
+        project.isEmpty() || wall.isEmpty() ? project + wall : project + QString::fromUtf8(" – ") + wall;
     if (name.isEmpty()) name = "izvjestaj";
     QString folder = QSettings().value(DocumentFolderSetting).toString();
     if (folder.isEmpty() || !QFileInfo(folder).isDir())
@@ -477,8 +479,8 @@ void TfrmMain::ShowInformation(const std::string& message) {
 }
 
 TSaveAnswer TfrmMain::AskSaveChanges() {
-    QMessageBox box(QMessageBox::Question, ToQString("Velmaro"), ToQString("Spremiti promjene?"), QMessageBox::NoButton,
-                    this);
+    QMessageBox box(QMessageBox::Question, ToQString("Velmaro"), ToQString("Spremiti promjene?"),
+                    QMessageBox::NoButton, this);
     QPushButton* save = box.addButton(ToQString("Spremi"), QMessageBox::AcceptRole);
     QPushButton* discard = box.addButton(ToQString("Odbaci"), QMessageBox::DestructiveRole);
     QPushButton* cancel = box.addButton(ToQString("Odustani"), QMessageBox::RejectRole);
@@ -496,8 +498,9 @@ std::optional<std::string> TfrmMain::ChooseFileToOpen(const std::string& suggest
     return ToStdString(path);
 }
 
-std::optional<std::string> TfrmMain::ChooseFileToSave(const std::string& caption, const std::string& suggested,
-                                                      const std::string& filter, const std::string& suffix) {
+std::optional<std::string> TfrmMain::ChooseFileToSave(const std::string& caption,
+                                                      const std::string& suggested, const std::string& filter,
+                                                      const std::string& suffix) {
     QFileDialog dialog(this, ToQString(caption), ToQString(suggested), ToQString(filter));
     dialog.setObjectName("dlgSave");
     dialog.setAcceptMode(QFileDialog::AcceptSave);
@@ -576,11 +579,10 @@ bool TfrmMain::SaveClick() {
 }
 
 bool TfrmMain::SaveAsClick() {
-    const QString suggested =
-        FProjectPath.empty()
-            ? QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation) + "/" +
-                  FileNamePart(GetText("zid")) + ".velmaro"
-            : ToQString(FProjectPath);
+    const QString suggested = FProjectPath.empty()
+                                  ? QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation) +
+                                        "/" + FileNamePart(GetText("zid")) + ".velmaro"
+                                  : ToQString(FProjectPath);
     const std::optional<std::string> path =
         ChooseFileToSave("Spremi projekt", ToStdString(suggested), ProjectFilter, "velmaro");
     return path && SaveProjectFile(*path);
@@ -702,7 +704,8 @@ void TfrmMain::OpenRecent(const QString& path) {
         recent.removeAll(path);
         settings.setValue(RecentFilesSetting, recent);
         FillRecentMenu();
-        ShowError("Projekt " + ToStdString(path) + " više ne postoji; uklonjen je s popisa nedavnih datoteka.");
+        ShowError("Projekt " + ToStdString(path) +
+                  " više ne postoji; uklonjen je s popisa nedavnih datoteka.");
         return;
     }
     if (ConfirmDiscard()) OpenProjectFile(ToStdString(path));

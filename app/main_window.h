@@ -120,7 +120,8 @@ class TfrmMain : public QWidget, public ParameterSheet {
     // The file dialogs: the file chosen, or none when the user cancels; a test chooses.
     // `suggested` is the folder or file the dialog starts at.
     virtual std::optional<std::string> ChooseFileToOpen(const std::string& suggested);
-    virtual std::optional<std::string> ChooseFileToSave(const std::string& caption, const std::string& suggested,
+    virtual std::optional<std::string> ChooseFileToSave(const std::string& caption,
+                                                        const std::string& suggested,
                                                         const std::string& filter, const std::string& suffix);
     // The dialog of "Podaci o projektu…" on `project`'s texts; false when cancelled.
     virtual bool EditProjectInfo(TProject& project);
@@ -155,7 +156,8 @@ class TfrmMain : public QWidget, public ParameterSheet {
 
     void BuildUI();
     QMenuBar* BuildMenuBar();
-    QAction* AddMenuAction(QMenu* menu, const char* name, std::string_view caption, const QKeySequence& shortcut);
+    QAction* AddMenuAction(QMenu* menu, const char* name, std::string_view caption,
+                           const QKeySequence& shortcut);
     QWidget* BuildTopPanel();
     void BuildInputPage();
     void BuildWallTypeChoice();

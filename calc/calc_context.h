@@ -6,8 +6,8 @@
 #include <string>
 #include <string_view>
 
-#include "calc/previous_figures.h"
 #include "calc/calculate_wall.h"
+#include "calc/previous_figures.h"
 #include "calc/working_values.h"
 #include "input/wall_input.h"
 #include "report/report.h"

@@ -210,7 +210,8 @@ int RunCli(const std::vector<std::string>& args, std::ostream& out, std::ostream
         return csInputError;
     }
     try {
-        const std::string folder = parsed.Figures.empty() ? FigureFolder() : ChosenFigureFolder(parsed.Figures);
+        const std::string folder =
+            parsed.Figures.empty() ? FigureFolder() : ChosenFigureFolder(parsed.Figures);
         err << "Mapa za slike: " << folder << '\n';
         TReport report;
         CalculateWall(input, report, folder);

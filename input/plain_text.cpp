@@ -22,8 +22,8 @@ void RequirePlainText(std::string_view field, std::string_view text, bool lineBr
         if (!IsRefusedControl(codePoint, lineBreaks)) continue;
         char code[16];
         std::snprintf(code, sizeof code, "U+%04lX", static_cast<unsigned long>(codePoint));
-        throw std::runtime_error("Polje „" + std::string(field) + "“ sadrži nedopušteni kontrolni znak (" + code +
-                                 ").");
+        throw std::runtime_error("Polje „" + std::string(field) + "“ sadrži nedopušteni kontrolni znak (" +
+                                 code + ").");
     }
 }
 

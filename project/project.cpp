@@ -11,13 +11,15 @@ constexpr std::string_view WallNameKey = "zid";
 
 std::string ChoiceText(const ParameterSheet& sheet, std::string_view key) {
     const int index = sheet.GetChoice(key);
-    return index >= 0 && index < static_cast<int>(GroundTypeItems.size()) ? std::string(GroundTypeItems[index])
-                                                                            : std::string();
+    return index >= 0 && index < static_cast<int>(GroundTypeItems.size())
+               ? std::string(GroundTypeItems[index])
+               : std::string();
 }
 
 int ChoiceIndex(std::string_view text) {
     const auto it = std::find(GroundTypeItems.begin(), GroundTypeItems.end(), text);
-    return it == GroundTypeItems.end() ? GroundTypePresetIndex : static_cast<int>(it - GroundTypeItems.begin());
+    return it == GroundTypeItems.end() ? GroundTypePresetIndex
+                                       : static_cast<int>(it - GroundTypeItems.begin());
 }
 
 }  // namespace

@@ -55,7 +55,8 @@ std::string TextPosition(std::string_view text, std::size_t byte) {
     const std::size_t end = std::min(byte, text.size());
     const std::size_t line = std::count(text.begin(), text.begin() + static_cast<long>(end), '\n') + 1;
     const std::size_t lineStart = text.rfind('\n', end == 0 ? 0 : end - 1);
-    const std::size_t column = lineStart == std::string_view::npos || lineStart >= end ? end + 1 : end - lineStart;
+    const std::size_t column =
+        lineStart == std::string_view::npos || lineStart >= end ? end + 1 : end - lineStart;
     return "redak " + std::to_string(line) + ", stupac " + std::to_string(column);
 }
 
@@ -94,9 +95,11 @@ class TReader {
     }
 
     // Notes the members of `object` outside `known`.
-    void NoteUnknown(const TJson& object, const std::string& path, std::initializer_list<std::string_view> known) {
+    void NoteUnknown(const TJson& object, const std::string& path,
+                     std::initializer_list<std::string_view> known) {
         for (const auto& [name, value] : object.items()) {
-            if (std::find(known.begin(), known.end(), name) == known.end()) Unknown.push_back(Join(path, name));
+            if (std::find(known.begin(), known.end(), name) == known.end())
+                Unknown.push_back(Join(path, name));
         }
     }
 
@@ -139,7 +142,8 @@ void ReadValues(TReader& reader, const TJson& values, const std::string& path, T
         std::string text = reader.Text(value, TReader::Join(path, key));
         if (parameter->IsChoice &&
             std::find(GroundTypeItems.begin(), GroundTypeItems.end(), text) == GroundTypeItems.end()) {
-            Refuse("vrijednost " + Quoted(TReader::Join(path, key)) + " nije jedna od ponuđenih: " + Quoted(text));
+            Refuse("vrijednost " + Quoted(TReader::Join(path, key)) +
+                   " nije jedna od ponuđenih: " + Quoted(text));
         }
         wall.Values[std::string(parameter->Key)] = std::move(text);
     }

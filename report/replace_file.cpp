@@ -133,8 +133,8 @@ void ReplaceFile(const std::string& path, const std::string& data, std::string_v
     try {
         Replace(LinkTarget(path), data);
     } catch (const TSaveFailure& failure) {
-        throw std::runtime_error(std::string(subject) + " se ne može spremiti u " + path + ": " + failure.Reason +
-                                 ".");
+        throw std::runtime_error(std::string(subject) + " se ne može spremiti u " + path + ": " +
+                                 failure.Reason + ".");
     }
 }
 

@@ -412,10 +412,12 @@ class MainWindowTest : public QObject {
             Window->ExportClick();
         }
 
-        QCOMPARE(Window->Messages, QStringList{"Greška: Dokument se ne može spremiti u " + folder.filePath("zid.docx") +
-                                               ": datoteka premašuje najveću dopuštenu veličinu."});
+        QCOMPARE(Window->Messages,
+                 QStringList{"Greška: Dokument se ne može spremiti u " + folder.filePath("zid.docx") +
+                             ": datoteka premašuje najveću dopuštenu veličinu."});
         QCOMPARE(Window->Opened, QStringList());
-        QCOMPARE(QDir(folder.path()).entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot), QStringList());
+        QCOMPARE(QDir(folder.path()).entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot),
+                 QStringList());
         QVERIFY(ResultsText().contains("Oznaka zida: Z2"));
         QVERIFY(QApplication::overrideCursor() == nullptr);
     }
@@ -431,7 +433,8 @@ class MainWindowTest : public QObject {
         QCOMPARE(Window->Messages, QStringList());
         QCOMPARE(Window->Opened, QStringList{path});
         QVERIFY(QFileInfo(path).size() > 0);
-        QCOMPARE(QFileInfo(Window->Suggested[0]).fileName(), QString("Stambena zgrada – Z1 – prizemlje, os A.docx"));
+        QCOMPARE(QFileInfo(Window->Suggested[0]).fileName(),
+                 QString("Stambena zgrada – Z1 – prizemlje, os A.docx"));
         QCOMPARE(QDir(RuntimeDir.filePath("Velmaro")).entryList({"*.docx"}), QStringList());
         QCOMPARE(ActivePage(), Find<QWidget>("tsInput"));  // the page stays
         QVERIFY(ResultsText().contains("6,00"));           // a fresh run is shown
@@ -465,7 +468,9 @@ class MainWindowTest : public QObject {
         const QTemporaryDir folder;
         Window->Chosen = folder.filePath("zid.docx").toStdString();
         if (!wordStarts) {
-            Window->Exporter = [](const TReport& report, const auto&) { ExportToWord(report, TServerRegistry{}); };
+            Window->Exporter = [](const TReport& report, const auto&) {
+                ExportToWord(report, TServerRegistry{});
+            };
         }
         Edit("L")->setText(length);
         Window->ExportClick();
@@ -538,11 +543,13 @@ class MainWindowTest : public QObject {
         QTest::addColumn<bool>("dialogChooses");
         QTest::addColumn<bool>("closes");
         QTest::addColumn<bool>("saved");
-        QTest::newRow("Spremi saves to the chosen file and closes") << int(TSaveAnswer::Save) << true << true << true;
+        QTest::newRow("Spremi saves to the chosen file and closes")
+            << int(TSaveAnswer::Save) << true << true << true;
         QTest::newRow("Spremi with the file dialog cancelled stays open")
             << int(TSaveAnswer::Save) << false << false << false;
         QTest::newRow("Odbaci closes without saving") << int(TSaveAnswer::Discard) << true << true << false;
-        QTest::newRow("Odustani stays open with the changes") << int(TSaveAnswer::Cancel) << true << false << false;
+        QTest::newRow("Odustani stays open with the changes")
+            << int(TSaveAnswer::Cancel) << true << false << false;
     }
     void closeAsksAboutUnsavedChanges() {
         QFETCH(int, answer);
@@ -558,7 +565,8 @@ class MainWindowTest : public QObject {
         QCOMPARE(Window->close(), closes);
         QCOMPARE(Window->Questions, 1);
         QCOMPARE(QFileInfo::exists(path), saved);
-        if (saved) QCOMPARE(OpenProject(path.toStdString()).Project.Walls[0].Values.at("L"), std::string("6,5"));
+        if (saved)
+            QCOMPARE(OpenProject(path.toStdString()).Project.Walls[0].Values.at("L"), std::string("6,5"));
         if (!closes) QCOMPARE(Edit("L")->text(), QString("6,5"));
     }
 
@@ -606,8 +614,9 @@ class MainWindowTest : public QObject {
         Type("L", "7");
         QVERIFY(!Window->OpenProjectFile(path.toStdString()));
         QCOMPARE(Window->Messages.size(), 1);
-        QVERIFY2(Window->Messages[0].startsWith("Projekt " + path + " se ne može otvoriti: datoteka je spremljena "
-                                                                    "novijom verzijom programa"),
+        QVERIFY2(Window->Messages[0].startsWith("Projekt " + path +
+                                                " se ne može otvoriti: datoteka je spremljena "
+                                                "novijom verzijom programa"),
                  qPrintable(Window->Messages[0]));
         QCOMPARE(Edit("L")->text(), QString("7"));
         QCOMPARE(ShownTitle(), QString("Velmaro – HRN EN 1996-1-1 / HRN EN 1998-1*"));
@@ -625,9 +634,10 @@ class MainWindowTest : public QObject {
         QVERIFY(Window->OpenProjectFile(path.toStdString()));
         QCOMPARE(Edit("L")->text(), QString("4,2"));
         QCOMPARE(Edit("H")->text(), QString("2,80"));  // a key left out keeps its preset
-        QCOMPARE(Window->Informations, QStringList{"Projekt " + path +
-                                                   " sadrži podatke koje ovaj program ne poznaje; izostavljeni su: "
-                                                   "„walls[0].values.boja“."});
+        QCOMPARE(Window->Informations,
+                 QStringList{"Projekt " + path +
+                             " sadrži podatke koje ovaj program ne poznaje; izostavljeni su: "
+                             "„walls[0].values.boja“."});
     }
 
     void newAndOpenAskFirst_data() {
@@ -672,7 +682,8 @@ class MainWindowTest : public QObject {
     void projectInfoRefusesControlCharacters() {
         Window->InfoTyped = TProject{.Name = "Vila", .Engineer = "Ana\x07"};
         Window->ProjectInfoClick();
-        QCOMPARE(Window->Messages, QStringList{"Polje „Projektant“ sadrži nedopušteni kontrolni znak (U+0007)."});
+        QCOMPARE(Window->Messages,
+                 QStringList{"Polje „Projektant“ sadrži nedopušteni kontrolni znak (U+0007)."});
         QCOMPARE(Window->Project().Name, std::string());
         QVERIFY(!Window->isWindowModified());
         Window->InfoTyped = TProject{.Name = "Vila", .Note = "Prvi redak\nDrugi redak"};
@@ -684,10 +695,11 @@ class MainWindowTest : public QObject {
     void fileMenu() {
         QStringList captions;
         for (const QAction* action : Find<QMenu>("mnuFile")->actions())
-            captions << action->text() + (action->shortcut().isEmpty() ? "" : " " + action->shortcut().toString());
+            captions << action->text() +
+                            (action->shortcut().isEmpty() ? "" : " " + action->shortcut().toString());
         QCOMPARE(captions, (QStringList{"&Novi Ctrl+N", "&Otvori… Ctrl+O", "&Spremi Ctrl+S",
-                                        "Spremi &kao… Ctrl+Shift+S", "Nedavne &datoteke", "", "&Podaci o projektu…",
-                                        "&Izvoz u Word…", "", "I&zlaz Ctrl+Q"}));
+                                        "Spremi &kao… Ctrl+Shift+S", "Nedavne &datoteke", "",
+                                        "&Podaci o projektu…", "&Izvoz u Word…", "", "I&zlaz Ctrl+Q"}));
     }
 
     void figureListShowsTheLastReportOnly() {

@@ -58,30 +58,30 @@ TEST_P(CliInputErrorTest, ExitsWithStatusTwoAndTheMessage) {
 
 INSTANTIATE_TEST_SUITE_P(
     Cases, CliInputErrorTest,
-    testing::Values(InputErrorCase{{"L=abc"}, "Neispravna brojčana vrijednost (L): \"abc\""},
-                    InputErrorCase{{"L=0"},
-                                   "Duljina, visina, debljina i faktor rho_n moraju biti veći od nule."},
-                    InputErrorCase{{"Lx=1"}, "Nepoznat parametar: Lx"},
-                    InputErrorCase{{"oops"}, "Nepoznat argument: oops"},
-                    // Bytes that begin no UTF-8 sequence are quoted as Windows-1250 characters.
-                    InputErrorCase{{"\xE8=1"}, "Nepoznat parametar: č"},
-                    InputErrorCase{{"H=2\x9A"}, "Neispravna brojčana vrijednost (H): \"2š\""},
-                    InputErrorCase{{"soil=F"}, "Neispravna kategorija tla: \"F\" (A, B, C, D ili E)."},
-                    InputErrorCase{{"--type", "zidano"},
-                                   "Nepoznat tip ziđa: \"zidano\" (nearmirano, armirano ili omedeno)."},
-                    InputErrorCase{{"--type"}, "Argumentu --type nedostaje tip ziđa."},
-                    InputErrorCase{{"--docx"}, "Argumentu --docx nedostaje ime datoteke."},
-                    InputErrorCase{{"--figures"}, "Argumentu --figures nedostaje mapa."},
-                    InputErrorCase{{"--figures", ""}, "Argumentu --figures nedostaje mapa."},
-                    InputErrorCase{{"proj=Vila\x1B[2J"},
-                                   "Polje „Naziv projekta“ sadrži nedopušteni kontrolni znak (U+001B)."},
-                    InputErrorCase{{"zid=Z1\xC2\x85"}, "Polje „Oznaka zida“ sadrži nedopušteni kontrolni znak (U+0085)."},
-                    InputErrorCase{{"--open"}, "Argumentu --open nedostaje ime projekta."},
-                    InputErrorCase{{"--save"}, "Argumentu --save nedostaje ime projekta."},
-                    InputErrorCase{{"--open", "/nema/zid.velmaro"},
-                                   "Projekt /nema/zid.velmaro se ne može otvoriti: datoteka ne postoji."},
-                    InputErrorCase{{"--type", "armirano", "aEnd=2,5"},
-                                   "Udaljenost armature od ruba a je prevelika u odnosu na duljinu zida."}));
+    testing::Values(
+        InputErrorCase{{"L=abc"}, "Neispravna brojčana vrijednost (L): \"abc\""},
+        InputErrorCase{{"L=0"}, "Duljina, visina, debljina i faktor rho_n moraju biti veći od nule."},
+        InputErrorCase{{"Lx=1"}, "Nepoznat parametar: Lx"},
+        InputErrorCase{{"oops"}, "Nepoznat argument: oops"},
+        // Bytes that begin no UTF-8 sequence are quoted as Windows-1250 characters.
+        InputErrorCase{{"\xE8=1"}, "Nepoznat parametar: č"},
+        InputErrorCase{{"H=2\x9A"}, "Neispravna brojčana vrijednost (H): \"2š\""},
+        InputErrorCase{{"soil=F"}, "Neispravna kategorija tla: \"F\" (A, B, C, D ili E)."},
+        InputErrorCase{{"--type", "zidano"},
+                       "Nepoznat tip ziđa: \"zidano\" (nearmirano, armirano ili omedeno)."},
+        InputErrorCase{{"--type"}, "Argumentu --type nedostaje tip ziđa."},
+        InputErrorCase{{"--docx"}, "Argumentu --docx nedostaje ime datoteke."},
+        InputErrorCase{{"--figures"}, "Argumentu --figures nedostaje mapa."},
+        InputErrorCase{{"--figures", ""}, "Argumentu --figures nedostaje mapa."},
+        InputErrorCase{{"proj=Vila\x1B[2J"},
+                       "Polje „Naziv projekta“ sadrži nedopušteni kontrolni znak (U+001B)."},
+        InputErrorCase{{"zid=Z1\xC2\x85"}, "Polje „Oznaka zida“ sadrži nedopušteni kontrolni znak (U+0085)."},
+        InputErrorCase{{"--open"}, "Argumentu --open nedostaje ime projekta."},
+        InputErrorCase{{"--save"}, "Argumentu --save nedostaje ime projekta."},
+        InputErrorCase{{"--open", "/nema/zid.velmaro"},
+                       "Projekt /nema/zid.velmaro se ne može otvoriti: datoteka ne postoji."},
+        InputErrorCase{{"--type", "armirano", "aEnd=2,5"},
+                       "Udaljenost armature od ruba a je prevelika u odnosu na duljinu zida."}));
 
 TEST_F(CliTest, PrintsTheReportOfThePresetWall) {
     const CliResult r = Run({});
@@ -236,7 +236,8 @@ TEST_F(CliTest, HelpDescribesTheArgumentsAndEveryKey) {
     EXPECT_NE(r.Out.find("\n  soil    Kategorija tla; A ... E; zadano B\n"), std::string::npos);
     for (const TParameterGroup& group : ParameterGroups) {
         for (const TParameter& parameter : group.Parameters)
-            EXPECT_NE(r.Out.find("\n  " + std::string(parameter.Key) + " "), std::string::npos) << parameter.Key;
+            EXPECT_NE(r.Out.find("\n  " + std::string(parameter.Key) + " "), std::string::npos)
+                << parameter.Key;
     }
 }
 
@@ -261,7 +262,8 @@ TEST_F(CliTest, SavedSheetOpensAgainWithTheArgumentsApplied) {
 TEST_F(CliTest, ASaveThatFailsIsAnOtherErrorAndNothingIsCalculated) {
     const CliResult r = Run({"--save", Folder.Path() + "nema/zid.velmaro"});
     EXPECT_EQ(r.Status, csOtherError);
-    EXPECT_EQ(r.Err, "Projekt se ne može spremiti u " + Folder.Path() + "nema/zid.velmaro: mapa ne postoji.\n");
+    EXPECT_EQ(r.Err,
+              "Projekt se ne može spremiti u " + Folder.Path() + "nema/zid.velmaro: mapa ne postoji.\n");
     EXPECT_EQ(r.Out, "");
 }
 

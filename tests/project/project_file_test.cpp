@@ -69,7 +69,8 @@ TEST_P(PresetRoundTripTest, ReopensUnchangedAndCalculatesTheSame) {
     EXPECT_EQ(ReportOf(reopened, Folder.Path()), ReportOf(sheet, Folder.Path()));
 }
 
-INSTANTIATE_TEST_SUITE_P(WallTypes, PresetRoundTripTest, testing::Values(wtUnreinforced, wtReinforced, wtConfined));
+INSTANTIATE_TEST_SUITE_P(WallTypes, PresetRoundTripTest,
+                         testing::Values(wtUnreinforced, wtReinforced, wtConfined));
 
 struct OddText {
     std::string Name;
@@ -92,13 +93,15 @@ TEST_P(OddTextRoundTripTest, ComesBackByteForByte) {
 INSTANTIATE_TEST_SUITE_P(
     Texts, OddTextRoundTripTest,
     testing::Values(OddText{"CroatianLetters", "Čćđšž ČĆĐŠŽ – „zid“ · m²"}, OddText{"Quotes", "\"zid\" 'A'"},
-                    OddText{"Backslash", "C:\\zid\\A \\n \\u0041"}, OddText{"Empty", ""}, OddText{"NotANumber", "abc"},
-                    OddText{"TenThousandCharacters", std::string(5000, 'x') + std::string(2500, 'z') + [] {
-                                std::string s;
-                                for (int i = 0; i < 2500; ++i)
-                                    s += "đ";
-                                return s;
-                            }()},
+                    OddText{"Backslash", "C:\\zid\\A \\n \\u0041"}, OddText{"Empty", ""},
+                    OddText{"NotANumber", "abc"},
+                    OddText{"TenThousandCharacters", std::string(5000, 'x') + std::string(2500, 'z') +
+                                                         [] {
+                                                             std::string s;
+                                                             for (int i = 0; i < 2500; ++i)
+                                                                 s += "đ";
+                                                             return s;
+                                                         }()},
                     OddText{"Tab", "a\tb"}),
     test::CaseName<OddText>);
 
@@ -124,8 +127,8 @@ TEST_P(RefusedFileTest, IsRefusedWithAMessageNamingTheFile) {
 }
 
 std::string Wall(const std::string& members) {
-    return R"({"format": "velmaro-project", "version": 1, "walls": [{"type": "nearmirano", "values": {)" + members +
-           "}}]}";
+    return R"({"format": "velmaro-project", "version": 1, "walls": [{"type": "nearmirano", "values": {)" +
+           members + "}}]}";
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -138,9 +141,10 @@ INSTANTIATE_TEST_SUITE_P(
         RefusedFile{"AnotherFormat", R"({"format": "drugi-program", "version": 1, "walls": []})",
                     "datoteka nije projekt programa Velmaro."},
         RefusedFile{"NoFormat", R"([1, 2, 3])", "vrijednost „“ nije objekt."},
-        RefusedFile{"NewerVersion", R"({"format": "velmaro-project", "version": 2, "walls": []})",
-                    "datoteka je spremljena novijom verzijom programa (verzija formata 2, ovaj program čita do "
-                    "verzije 1)."},
+        RefusedFile{
+            "NewerVersion", R"({"format": "velmaro-project", "version": 2, "walls": []})",
+            "datoteka je spremljena novijom verzijom programa (verzija formata 2, ovaj program čita do "
+            "verzije 1)."},
         RefusedFile{"VersionAsText", R"({"format": "velmaro-project", "version": "1", "walls": []})",
                     "vrijednost „version“ nije ispravan broj verzije."},
         RefusedFile{"NumberForAText", Wall(R"("L": 5.0)"), "vrijednost „walls[0].values.L“ nije tekst."},
@@ -149,16 +153,18 @@ INSTANTIATE_TEST_SUITE_P(
                     "vrijednost „walls“ nije popis."},
         RefusedFile{"NoWalls", R"({"format": "velmaro-project", "version": 1, "walls": []})",
                     "projekt nema nijedan zid."},
-        RefusedFile{"UnknownWallType",
-                    R"({"format": "velmaro-project", "version": 1, "walls": [{"type": "kameno", "values": {}}]})",
-                    "nepoznat tip zida „kameno“ (nearmirano, armirano ili omedeno)."},
+        RefusedFile{
+            "UnknownWallType",
+            R"({"format": "velmaro-project", "version": 1, "walls": [{"type": "kameno", "values": {}}]})",
+            "nepoznat tip zida „kameno“ (nearmirano, armirano ili omedeno)."},
         RefusedFile{"UnknownGroundType", Wall(R"("soil": "F")"),
                     "vrijednost „walls[0].values.soil“ nije jedna od ponuđenih: „F“."},
         RefusedFile{"ControlCharacterInTheProjectName",
                     R"({"format": "velmaro-project", "version": 1, "project": {"name": "Vila\u0007"},)"
                     R"( "walls": [{"type": "armirano", "values": {}}]})",
                     "Polje „Naziv projekta“ sadrži nedopušteni kontrolni znak (U+0007)."},
-        RefusedFile{"InvalidUtf8", Wall("\"proj\": \"Vila \xE8\""), "datoteka nije ispravan JSON (redak 1, stupac 104)."},
+        RefusedFile{"InvalidUtf8", Wall("\"proj\": \"Vila \xE8\""),
+                    "datoteka nije ispravan JSON (redak 1, stupac 104)."},
         RefusedFile{"TooLarge", std::string(17 * 1024 * 1024, ' '),
                     "datoteka je veća od 16 MB, a projekt nikad nije tako velik."}),
     test::CaseName<RefusedFile>);
@@ -179,13 +185,16 @@ TEST_F(ProjectFileTest, AFileThatIsNotThereOrAFolderIsRefused) {
 // order mark, which some editors write, is read past.
 TEST_F(ProjectFileTest, UnknownKeysAreNamedAndTheRestOpens) {
     const std::string path = File("zid.velmaro");
-    WriteAll(path, "\xEF\xBB\xBF" R"({"format": "velmaro-project", "version": 1, "boja": 1,
+    WriteAll(path,
+             "\xEF\xBB\xBF"
+             R"({"format": "velmaro-project", "version": 1, "boja": 1,
         "project": {"name": "Vila", "klijent": "X"},
         "walls": [{"type": "armirano", "oznaka": 2, "values": {"L": "4,20", "psi9": "1"}}]})");
     const TOpenedProject opened = OpenProject(path);
-    EXPECT_EQ(opened.Warning, "Projekt " + path +
-                                  " sadrži podatke koje ovaj program ne poznaje; izostavljeni su: „project.klijent“, "
-                                  "„walls[0].values.psi9“, „walls[0].oznaka“, „boja“.");
+    EXPECT_EQ(opened.Warning,
+              "Projekt " + path +
+                  " sadrži podatke koje ovaj program ne poznaje; izostavljeni su: „project.klijent“, "
+                  "„walls[0].values.psi9“, „walls[0].oznaka“, „boja“.");
     EXPECT_EQ(opened.Project.Name, "Vila");
     EXPECT_EQ(opened.Project.Walls.front().Type, wtReinforced);
     EXPECT_EQ(opened.Project.Walls.front().Values.at("L"), "4,20");
@@ -215,8 +224,8 @@ TEST_F(ProjectFileTest, AFailedSaveLeavesTheOldFileAsItWas) {
             SaveProject(project, path);
             FAIL() << "saved";
         } catch (const std::runtime_error& e) {
-            EXPECT_EQ(std::string(e.what()),
-                      "Projekt se ne može spremiti u " + path + ": datoteka premašuje najveću dopuštenu veličinu.");
+            EXPECT_EQ(std::string(e.what()), "Projekt se ne može spremiti u " + path +
+                                                 ": datoteka premašuje najveću dopuštenu veličinu.");
         }
     }
     EXPECT_EQ(ReadAll(path), "staro");
