@@ -20,7 +20,7 @@ class TCalcContext {
                  TFigureWriter writeFigure = DrawFigureFile);
 
     const TInputData& In;
-    const TWorkingValues W;
+    const TWorkingValues Working;
     TReport& Report;
 
     // Results one seismic sub-section hands to the next: the base shear of the building
