@@ -8,6 +8,7 @@
 #include <QDesktopServices>
 #include <QDialog>
 #include <QDialogButtonBox>
+#include <QDir>
 #include <QFileDialog>
 #include <QFileInfo>
 #include <QFontDatabase>
@@ -104,6 +105,13 @@ QString FileNamePart(const std::string& name) {
     QString part = ToQString(name).trimmed();
     part.replace('/', '-');
     return part;
+}
+
+// Where a file dialog starts without a folder of its own: the user's documents folder, else
+// the home folder.
+QString DefaultFolder() {
+    const QString documents = QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation);
+    return QFileInfo(documents).isDir() ? documents : QDir::homePath();
 }
 
 QWidget* AddPage(QTabWidget* pages, const char* name, std::string_view caption) {
@@ -429,15 +437,18 @@ void TfrmMain::ExportClick() {
     if (failure) ShowError(*failure);
 }
 
+std::string TfrmMain::ProjectName() const {
+    return FProject.Name.empty() ? GetText("proj") : FProject.Name;
+}
+
 std::string TfrmMain::SuggestedDocumentPath() const {
-    const QString project = FileNamePart(FProject.Name.empty() ? GetText("proj") : FProject.Name);
+    const QString project = FileNamePart(ProjectName());
     const QString wall = FileNamePart(GetText("zid"));
     QString name =
         project.isEmpty() || wall.isEmpty() ? project + wall : project + QString::fromUtf8(" – ") + wall;
     if (name.isEmpty()) name = "izvjestaj";
     QString folder = QSettings().value(DocumentFolderSetting).toString();
-    if (folder.isEmpty() || !QFileInfo(folder).isDir())
-        folder = QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation);
+    if (folder.isEmpty() || !QFileInfo(folder).isDir()) folder = DefaultFolder();
     return ToStdString(folder + "/" + name + ".docx");
 }
 
@@ -501,11 +512,12 @@ std::optional<std::string> TfrmMain::ChooseFileToOpen(const std::string& suggest
 std::optional<std::string> TfrmMain::ChooseFileToSave(const std::string& caption,
                                                       const std::string& suggested, const std::string& filter,
                                                       const std::string& suffix) {
-    QFileDialog dialog(this, ToQString(caption), ToQString(suggested), ToQString(filter));
+    const QFileInfo file(ToQString(suggested));
+    QFileDialog dialog(this, ToQString(caption), file.absolutePath(), ToQString(filter));
     dialog.setObjectName("dlgSave");
     dialog.setAcceptMode(QFileDialog::AcceptSave);
     dialog.setDefaultSuffix(ToQString(suffix));
-    dialog.selectFile(ToQString(suggested));
+    dialog.selectFile(file.fileName());
     if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty()) return std::nullopt;
     return ToStdString(dialog.selectedFiles().first());
 }
@@ -568,9 +580,8 @@ void TfrmMain::NewClick() {
 
 void TfrmMain::OpenClick() {
     if (!ConfirmDiscard()) return;
-    const QString folder = FProjectPath.empty()
-                               ? QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation)
-                               : QFileInfo(ToQString(FProjectPath)).absolutePath();
+    const QString folder =
+        FProjectPath.empty() ? DefaultFolder() : QFileInfo(ToQString(FProjectPath)).absolutePath();
     if (const std::optional<std::string> path = ChooseFileToOpen(ToStdString(folder))) OpenProjectFile(*path);
 }
 
@@ -579,10 +590,10 @@ bool TfrmMain::SaveClick() {
 }
 
 bool TfrmMain::SaveAsClick() {
-    const QString suggested = FProjectPath.empty()
-                                  ? QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation) +
-                                        "/" + FileNamePart(GetText("zid")) + ".velmaro"
-                                  : ToQString(FProjectPath);
+    QString name = FileNamePart(ProjectName());
+    if (name.isEmpty()) name = "projekt";
+    const QString suggested =
+        FProjectPath.empty() ? DefaultFolder() + "/" + name + ".velmaro" : ToQString(FProjectPath);
     const std::optional<std::string> path =
         ChooseFileToSave("Spremi projekt", ToStdString(suggested), ProjectFilter, "velmaro");
     return path && SaveProjectFile(*path);

@@ -141,6 +141,8 @@ class TfrmMain : public QWidget, public ParameterSheet {
     // The file "Izvoz u Word…" suggests: "PROJECT – WALL.docx" in the folder last used,
     // else the user's documents folder.
     std::string SuggestedDocumentPath() const;
+    // The project's name, or while it has none the sheet's "Naziv projekta".
+    std::string ProjectName() const;
 
     // Asks about unsaved changes; true when the user lets the command go on.
     bool ConfirmDiscard();

@@ -116,6 +116,15 @@ TReport FigureReport(const QStringList& paths) {
     return report;
 }
 
+// What the user types into "Podaci o projektu…".
+TProject Typed(const std::string& name, const std::string& engineer = "", const std::string& note = "") {
+    TProject project;
+    project.Name = name;
+    project.Engineer = engineer;
+    project.Note = note;
+    return project;
+}
+
 QStringList Captions(const QComboBox* list) {
     QStringList captions;
     for (int i = 0; i < list->count(); ++i)
@@ -440,7 +449,7 @@ class MainWindowTest : public QObject {
         QVERIFY(ResultsText().contains("6,00"));           // a fresh run is shown
         QCOMPARE(Captions(FigureList()), ReportCaptions());
 
-        Window->InfoTyped = TProject{.Name = "Vila 2/3"};
+        Window->InfoTyped = Typed("Vila 2/3");
         Window->ProjectInfoClick();
         Edit("zid")->setText("Z7");
         Window->Chosen.reset();
@@ -680,13 +689,13 @@ class MainWindowTest : public QObject {
     }
 
     void projectInfoRefusesControlCharacters() {
-        Window->InfoTyped = TProject{.Name = "Vila", .Engineer = "Ana\x07"};
+        Window->InfoTyped = Typed("Vila", "Ana\x07");
         Window->ProjectInfoClick();
         QCOMPARE(Window->Messages,
                  QStringList{"Polje „Projektant“ sadrži nedopušteni kontrolni znak (U+0007)."});
         QCOMPARE(Window->Project().Name, std::string());
         QVERIFY(!Window->isWindowModified());
-        Window->InfoTyped = TProject{.Name = "Vila", .Note = "Prvi redak\nDrugi redak"};
+        Window->InfoTyped = Typed("Vila", "", "Prvi redak\nDrugi redak");
         Window->ProjectInfoClick();
         QCOMPARE(Window->Project().Note, std::string("Prvi redak\nDrugi redak"));
         QVERIFY(Window->isWindowModified());
