@@ -1,5 +1,8 @@
 // velmaro: the window program.
 #include <QApplication>
+#include <QLibraryInfo>
+#include <QLocale>
+#include <QTranslator>
 #include <cstdlib>
 
 #include "app/main_window.h"
@@ -28,6 +31,12 @@ int main(int argc, char* argv[]) {
     QApplication::setApplicationName("Velmaro");
     QApplication::setApplicationDisplayName("Velmaro");
     QGuiApplication::setDesktopFileName("velmaro");
+
+    // Qt's own dialogs (the file dialogs, their buttons) speak Croatian like the program.
+    QTranslator qtTexts;
+    if (qtTexts.load(QLocale(QLocale::Croatian), "qtbase", "_",
+                     QLibraryInfo::path(QLibraryInfo::TranslationsPath)))
+        QApplication::installTranslator(&qtTexts);
 
     velmaro::TfrmMain window;
     window.show();
