@@ -56,7 +56,7 @@ class PresetRoundTripTest : public ProjectFileTest, public testing::WithParamInt
 TEST_P(PresetRoundTripTest, ReopensUnchangedAndCalculatesTheSame) {
     MapSheet sheet;
     sheet.SetWallType(GetParam());
-    PresetBehaviourFactor(sheet, GetParam());
+    PresetBehaviourFactor(sheet);
     TProject project = PresetProject();
     project.Walls.front() = WallFromSheet(sheet);
     SaveProject(project, File("zid.velmaro"));
