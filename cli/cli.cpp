@@ -9,6 +9,9 @@
 #include "calc/summary.h"
 #include "draw/figure_files.h"
 #include "draw/figure_folder.h"
+#include "input/input_error.h"
+#include "input/material_catalogue.h"
+#include "input/parameter_help.h"
 #include "input/parameter_sheet.h"
 #include "input/read_input.h"
 #include "project/project_file.h"
@@ -39,41 +42,17 @@ constexpr std::string_view Usage =
     "  --docx DATOTEKA  izvještaj se sprema i kao Word dokument (.docx) u DATOTEKU\n"
     "  --save PROJEKT   ulazni list, kakav je nakon argumenata, sprema se kao projekt\n"
     "                   PROJEKT prije proračuna (i kad neka vrijednost nije ispravna)\n"
-    "  --help           ovaj opis\n"
+    "  --help           ovaj opis i popis parametara ulaznog lista\n"
     "\n"
     "Argumenti se primjenjuju redom kojim su navedeni.\n"
     "Izlazni status: 0 sve provjere zadovoljavaju, 1 izvještaj je ispisan, ali neka provjera\n"
-    "ne zadovoljava, 2 pogreška u ulaznim podacima, 3 druga pogreška.\n"
+    "ne zadovoljava, 2 pogreška u ulaznim podacima, 3 druga pogreška. Neobične vrijednosti\n"
+    "ispisuju se na standardni izlaz za pogreške kao upozorenja i u izvještaju kao napomene.\n"
+    "Izbor iz kataloga materijala (unit=..., unitGroup=..., mortar=...) upisuje K, fvk0, fxk1\n"
+    "i fm; kasniji argumenti imaju prednost.\n"
     "\n"
-    "Ključevi ulaznog lista (oznaka, jedinica, zadana vrijednost):\n";
-
-// Width of the key column in the listing of --help.
-constexpr std::size_t KeyColumn = 8;
-
-// One line of the key listing: key, label, unit where there is one, preset value.
-std::string KeyLine(const TParameter& parameter) {
-    std::string line = "  " + std::string(parameter.Key);
-    line.append(KeyColumn > parameter.Key.size() ? KeyColumn - parameter.Key.size() : 1, ' ');
-    line += parameter.Label;
-    if (parameter.IsChoice) {
-        line += "; A ... E; zadano " + std::string(GroundTypeLetters[GroundTypePresetIndex]);
-    } else {
-        if (parameter.Unit != "#") line += " [" + std::string(parameter.Unit) + "]";
-        line += "; zadano " + std::string(parameter.Preset);
-    }
-    return line + "\n";
-}
-
-// The usage, then every key of the parameter table.
-std::string HelpText() {
-    std::string text(Usage);
-    for (const TParameterGroup& group : ParameterGroups) {
-        text += "\n " + std::string(group.Heading) + "\n";
-        for (const TParameter& parameter : group.Parameters)
-            text += KeyLine(parameter);
-    }
-    return text;
-}
+    "Ključevi ulaznog lista (oznaka, jedinica, zadana vrijednost; ispod opis, izvor i uobičajeni\n"
+    "raspon):\n";
 
 int WallTypeIndex(std::string_view name) {
     const auto it = std::find(WallTypeKeys.begin(), WallTypeKeys.end(), name);
@@ -94,14 +73,28 @@ int GroundTypeChoice(std::string_view letter) {
     throw std::runtime_error("Neispravna kategorija tla: \"" + TextToUtf8(letter) + "\" (A, B, C, D ili E).");
 }
 
-void ApplyKeyValue(MapSheet& sheet, std::string_view argument) {
+// Sets a list entry to one of its items and fills the values the catalogue gives for it.
+void ApplyListItem(MapSheet& sheet, const TParameter& parameter, std::string_view value, std::ostream& err) {
+    if (std::find(parameter.Items.begin(), parameter.Items.end(), value) == parameter.Items.end()) {
+        throw TInputError(FieldName(parameter) + ": nepoznata vrijednost \"" + TextToUtf8(value) +
+                              "\"; moguće: " + ItemList(parameter.Items) + ".",
+                          {std::string(parameter.Key)});
+    }
+    sheet.SetText(parameter.Key, value);
+    if (const std::string filled = FillFromCatalogue(sheet); !filled.empty()) err << filled << '\n';
+}
+
+void ApplyKeyValue(MapSheet& sheet, std::string_view argument, std::ostream& err) {
     const std::size_t equals = argument.find('=');
     if (equals == std::string_view::npos)
         throw std::runtime_error("Nepoznat argument: " + TextToUtf8(argument));
     const std::string_view key = argument.substr(0, equals);
     const std::string_view value = argument.substr(equals + 1);
+    const TParameter* parameter = FindParameter(key);
     if (sheet.HasChoice(key)) {
         sheet.SetChoice(key, GroundTypeChoice(value));
+    } else if (parameter != nullptr && !parameter->Items.empty()) {
+        ApplyListItem(sheet, *parameter, value, err);
     } else if (sheet.HasEntry(key)) {
         sheet.SetText(key, value);
     } else {
@@ -160,7 +153,7 @@ TCliArguments ParseArguments(const std::vector<std::string>& args, std::ostream&
             if (i + 1 == args.size()) throw std::runtime_error("Argumentu --type nedostaje tip ziđa.");
             ClickWallType(sheet, WallTypeIndex(args[++i]));
         } else {
-            ApplyKeyValue(sheet, args[i]);
+            ApplyKeyValue(sheet, args[i], err);
         }
     }
     return parsed;
@@ -181,7 +174,7 @@ std::string UnixLines(std::string text) {
 
 int RunCli(const std::vector<std::string>& args, std::ostream& out, std::ostream& err) {
     if (std::find(args.begin(), args.end(), "--help") != args.end()) {
-        out << HelpText();
+        out << Usage << ParameterListing();
         return csAllPassed;
     }
     TCliArguments parsed;
@@ -204,6 +197,8 @@ int RunCli(const std::vector<std::string>& args, std::ostream& out, std::ostream
     TInputData input;
     try {
         input = ReadInput(parsed.Sheet);
+        for (const TInputWarning& warning : input.Warnings)
+            err << "Upozorenje: " << warning.Text << '\n';
     } catch (const std::exception& e) {
         err << e.what() << '\n';
         return csInputError;
