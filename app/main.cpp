@@ -1,5 +1,8 @@
 // velmaro: the window program.
 #include <QApplication>
+#include <QLibraryInfo>
+#include <QLocale>
+#include <QTranslator>
 #include <cstdlib>
 
 #include "app/main_window.h"
@@ -24,11 +27,21 @@ int main(int argc, char* argv[]) {
     DefaultMessageHandler = qInstallMessageHandler(StartupMessageHandler);
     QApplication application(argc, argv);
     qInstallMessageHandler(DefaultMessageHandler);
+    QApplication::setOrganizationName("Velmaro");
     QApplication::setApplicationName("Velmaro");
     QApplication::setApplicationDisplayName("Velmaro");
     QGuiApplication::setDesktopFileName("velmaro");
 
+    // Qt's own dialogs (the file dialogs, their buttons) speak Croatian like the program.
+    QTranslator qtTexts;
+    if (qtTexts.load(QLocale(QLocale::Croatian), "qtbase", "_",
+                     QLibraryInfo::path(QLibraryInfo::TranslationsPath)))
+        QApplication::installTranslator(&qtTexts);
+
     velmaro::TfrmMain window;
     window.show();
+    // "velmaro FILE": the desktop passes the project the user opened.
+    if (const QStringList arguments = QApplication::arguments(); arguments.size() > 1)
+        window.OpenProjectFile(arguments[1].toUtf8().toStdString());
     return QApplication::exec();
 }

@@ -2,12 +2,21 @@
 
 #include <QApplication>
 #include <QButtonGroup>
+#include <QCloseEvent>
 #include <QComboBox>
+#include <QDateTime>
 #include <QDesktopServices>
+#include <QDialog>
+#include <QDialogButtonBox>
+#include <QDir>
+#include <QFileDialog>
+#include <QFileInfo>
 #include <QFontDatabase>
+#include <QFormLayout>
 #include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
+#include <QMenu>
 #include <QMenuBar>
 #include <QMessageBox>
 #include <QPlainTextEdit>
@@ -15,7 +24,9 @@
 #include <QRadioButton>
 #include <QScreen>
 #include <QScrollArea>
+#include <QSettings>
 #include <QSignalBlocker>
+#include <QStandardPaths>
 #include <QStatusBar>
 #include <QTabWidget>
 #include <QUrl>
@@ -31,6 +42,7 @@
 #include "input/input_error.h"
 #include "input/parameter_help.h"
 #include "input/read_input.h"
+#include "project/project_file.h"
 #include "report/markup.h"
 #include "report/report_text.h"
 #include "word/docx/docx_export.h"
@@ -54,6 +66,13 @@ constexpr int NumberWidth = 90;
 constexpr int WideFieldWidth = 165;  // texts without a unit and the drop-down list
 constexpr int UnitLeft = 393;
 constexpr std::string_view NoUnit = "#";
+
+// The title of a project never saved, as the program has always been titled.
+constexpr std::string_view UntitledTitle = "Velmaro – HRN EN 1996-1-1 / HRN EN 1998-1";
+constexpr int MaxRecentFiles = 8;
+constexpr const char* RecentFilesSetting = "recentFiles";
+constexpr const char* DocumentFolderSetting = "documentFolder";
+constexpr const char* ProjectFilter = "Projekt Velmaro (*.velmaro)";
 
 QString ToQString(std::string_view text) {
     return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()));
@@ -83,6 +102,24 @@ QLabel* AddLabel(std::string_view text, const QString& name, QWidget* parent, in
     return label;
 }
 
+std::string ToStdString(const QString& text) {
+    return text.toUtf8().toStdString();
+}
+
+// A name as part of a file name: a slash would name a folder.
+QString FileNamePart(const std::string& name) {
+    QString part = ToQString(name).trimmed();
+    part.replace('/', '-');
+    return part;
+}
+
+// Where a file dialog starts without a folder of its own: the user's documents folder, else
+// the home folder.
+QString DefaultFolder() {
+    const QString documents = QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation);
+    return QFileInfo(documents).isDir() ? documents : QDir::homePath();
+}
+
 QWidget* AddPage(QTabWidget* pages, const char* name, std::string_view caption) {
     auto* page = new QWidget;
     page->setObjectName(name);
@@ -108,17 +145,17 @@ TWaitCursor::~TWaitCursor() {
     QApplication::restoreOverrideCursor();
 }
 
-TfrmMain::TfrmMain() {
-    setWindowTitle(ToQString("Velmaro – HRN EN 1996-1-1 / HRN EN 1998-1"));
+TfrmMain::TfrmMain() : FProject(PresetProject()) {
     resize(1010, 760);
     setFont(WindowFont());
     BuildUI();
+    UpdateTitle();
     if (const QScreen* s = screen()) move(s->availableGeometry().center() - rect().center());
 }
 
 void TfrmMain::BuildUI() {
     QVBoxLayout* layout = PageLayout(this);
-    layout->setMenuBar(BuildMenu());
+    layout->setMenuBar(BuildMenuBar());
     layout->addWidget(BuildTopPanel());
 
     pcMain = new QTabWidget(this);
@@ -134,6 +171,47 @@ void TfrmMain::BuildUI() {
     BuildFiguresPage();
     BuildShortcuts();
     EnableGroupsOfWallType();
+}
+
+QAction* TfrmMain::AddMenuAction(QMenu* menu, const char* name, std::string_view caption,
+                                 const QKeySequence& shortcut) {
+    QAction* action = menu->addAction(ToQString(caption));
+    action->setObjectName(name);
+    action->setShortcut(shortcut);
+    return action;
+}
+
+// The menu bar: "Datoteka", then "Pomoć".
+QMenuBar* TfrmMain::BuildMenuBar() {
+    auto* bar = new QMenuBar(this);
+    bar->setObjectName("mnuMain");
+    AddFileMenu(bar);
+    AddHelpMenu(bar);
+    return bar;
+}
+
+void TfrmMain::AddFileMenu(QMenuBar* bar) {
+    QMenu* file = bar->addMenu(ToQString("&Datoteka"));
+    file->setObjectName("mnuFile");
+    connect(AddMenuAction(file, "actNew", "&Novi", QKeySequence::New), &QAction::triggered, this,
+            &TfrmMain::NewClick);
+    connect(AddMenuAction(file, "actOpen", "&Otvori…", QKeySequence::Open), &QAction::triggered, this,
+            &TfrmMain::OpenClick);
+    connect(AddMenuAction(file, "actSave", "&Spremi", QKeySequence::Save), &QAction::triggered, this,
+            &TfrmMain::SaveClick);
+    connect(AddMenuAction(file, "actSaveAs", "Spremi &kao…", QKeySequence("Ctrl+Shift+S")),
+            &QAction::triggered, this, &TfrmMain::SaveAsClick);
+    mnuRecent = file->addMenu(ToQString("Nedavne &datoteke"));
+    mnuRecent->setObjectName("mnuRecent");
+    FillRecentMenu();
+    file->addSeparator();
+    connect(AddMenuAction(file, "actProjectInfo", "&Podaci o projektu…", {}), &QAction::triggered, this,
+            &TfrmMain::ProjectInfoClick);
+    connect(AddMenuAction(file, "actExport", "&Izvoz u Word…", {}), &QAction::triggered, this,
+            &TfrmMain::ExportClick);
+    file->addSeparator();
+    connect(AddMenuAction(file, "actQuit", "I&zlaz", QKeySequence("Ctrl+Q")), &QAction::triggered, this,
+            &QWidget::close);
 }
 
 QWidget* TfrmMain::BuildTopPanel() {
@@ -200,7 +278,9 @@ void TfrmMain::BuildWallTypeChoice() {
     FWallTypes->button(WallTypePresetIndex)->setChecked(true);
     // Connected only now, so that building the window leaves "q" at its preset.
     connect(FWallTypes, &QButtonGroup::idToggled, this, [this](int, bool checked) {
-        if (checked) WallTypeClick();
+        if (!checked) return;
+        WallTypeClick();
+        MarkModified();
     });
     FShownWallType = WallTypePresetIndex;
     FNextTop += WallTypeHeight + SheetMargin;
@@ -273,6 +353,7 @@ void TfrmMain::AddEdit(std::string_view key, std::string_view label, std::string
     edit->setGeometry(row.x() + FieldLeft, row.y() + FieldTop, hasUnit ? NumberWidth : WideFieldWidth,
                       FieldHeight);
     if (hasUnit) AddLabel(unit, "lblUnit" + ToQString(key), FGroup, row.x() + UnitLeft, row.y() + LabelTop);
+    connect(edit, &QLineEdit::textEdited, this, &TfrmMain::MarkModified);
     FEdits.emplace(key, edit);
     ConnectGuidance(edit);
 }
@@ -286,6 +367,7 @@ void TfrmMain::AddCombo(std::string_view key, std::string_view label, std::span<
     for (std::string_view item : items)
         combo->addItem(ToQString(item));
     combo->setCurrentIndex(presetIndex);
+    connect(combo, &QComboBox::activated, this, &TfrmMain::MarkModified);
     FCombos.emplace(key, combo);
     GuardWheel(combo);
     if (const TParameter* parameter = FindParameter(key)) combo->setToolTip(ToQString(HelpText(*parameter)));
@@ -314,11 +396,20 @@ int TfrmMain::GetChoice(std::string_view key) const {
     return it == FCombos.end() ? 0 : it->second->currentIndex();
 }
 
+void TfrmMain::SetChoice(std::string_view key, int index) {
+    if (const auto it = FCombos.find(key); it != FCombos.end()) it->second->setCurrentIndex(index);
+}
+
 int TfrmMain::GetWallType() const {
     return FWallTypes->checkedId();
 }
 
 TfrmMain::~TfrmMain() = default;
+
+void TfrmMain::SetWallType(int index) {
+    const QSignalBlocker quiet(FWallTypes);
+    if (QAbstractButton* button = FWallTypes->button(index)) button->setChecked(true);
+}
 
 void TfrmMain::RunCalculation() {
     const TInputData input = ReadInput(*this);
@@ -370,15 +461,20 @@ void TfrmMain::CalculateClick() {
 }
 
 void TfrmMain::ExportClick() {
+    const std::optional<std::string> chosen =
+        ChooseFileToSave("Izvoz u Word", SuggestedDocumentPath(), "Word dokument (*.docx)", "docx");
+    if (!chosen) return;
+    const QFileInfo document(ToQString(*chosen));
+    QSettings().setValue(DocumentFolderSetting, document.absolutePath());
+    const QDateTime before = document.exists() ? document.lastModified() : QDateTime();
     std::optional<std::string> failure;
     std::vector<std::string> fields;
-    std::string document;
     {
         // The cursor is back before a message box opens.
         const TWaitCursor hourglass;
         try {
             RunCalculation();
-            ExportReport(*FReport, [&](const std::string& path) { document = path; });
+            ExportReport(*FReport, *chosen);
         } catch (const TInputError& e) {
             failure = "Greška: " + std::string(e.what());
             fields = e.Keys();
@@ -386,14 +482,31 @@ void TfrmMain::ExportClick() {
             failure = "Greška: " + std::string(e.what());
         }
     }
-    // A document ended by an error is opened too, as Word would leave it open.
-    if (!document.empty()) OpenDocument(document);
+    // A document ended by an error is opened too, as Word would leave it open; a file the
+    // export did not write is not.
+    const QFileInfo after(ToQString(*chosen));
+    if (after.exists() && (!before.isValid() || after.lastModified() != before)) OpenDocument(*chosen);
     if (failure) ShowError(*failure);
     MarkFields(fields);
 }
 
-void TfrmMain::ExportReport(const TReport& report, const std::function<void(const std::string&)>& saved) {
-    docx::ExportToNewDocxFile(report, FigureFolder(), saved);
+std::string TfrmMain::ProjectName() const {
+    return FProject.Name.empty() ? GetText("proj") : FProject.Name;
+}
+
+std::string TfrmMain::SuggestedDocumentPath() const {
+    const QString project = FileNamePart(ProjectName());
+    const QString wall = FileNamePart(GetText("zid"));
+    QString name =
+        project.isEmpty() || wall.isEmpty() ? project + wall : project + QString::fromUtf8(" – ") + wall;
+    if (name.isEmpty()) name = "izvjestaj";
+    QString folder = QSettings().value(DocumentFolderSetting).toString();
+    if (folder.isEmpty() || !QFileInfo(folder).isDir()) folder = DefaultFolder();
+    return ToStdString(folder + "/" + name + ".docx");
+}
+
+void TfrmMain::ExportReport(const TReport& report, const std::string& path) {
+    docx::ExportToDocxFile(report, path);
 }
 
 void TfrmMain::OpenDocument(const std::string& path) {
@@ -427,7 +540,240 @@ void TfrmMain::ShowError(const std::string& message) {
 }
 
 void TfrmMain::ShowInformation(const std::string& message) {
-    QMessageBox::information(this, ToQString("Izvoz u Word"), ToQString(message), QMessageBox::Ok);
+    QMessageBox::information(this, ToQString("Velmaro"), ToQString(message), QMessageBox::Ok);
+}
+
+TSaveAnswer TfrmMain::AskSaveChanges() {
+    QMessageBox box(QMessageBox::Question, ToQString("Velmaro"), ToQString("Spremiti promjene?"),
+                    QMessageBox::NoButton, this);
+    QPushButton* save = box.addButton(ToQString("Spremi"), QMessageBox::AcceptRole);
+    QPushButton* discard = box.addButton(ToQString("Odbaci"), QMessageBox::DestructiveRole);
+    QPushButton* cancel = box.addButton(ToQString("Odustani"), QMessageBox::RejectRole);
+    box.setDefaultButton(save);
+    box.setEscapeButton(cancel);
+    box.exec();
+    if (box.clickedButton() == save) return TSaveAnswer::Save;
+    return box.clickedButton() == discard ? TSaveAnswer::Discard : TSaveAnswer::Cancel;
+}
+
+std::optional<std::string> TfrmMain::ChooseFileToOpen(const std::string& suggested) {
+    const QString path =
+        QFileDialog::getOpenFileName(this, ToQString("Otvori projekt"), ToQString(suggested), ProjectFilter);
+    if (path.isEmpty()) return std::nullopt;
+    return ToStdString(path);
+}
+
+std::optional<std::string> TfrmMain::ChooseFileToSave(const std::string& caption,
+                                                      const std::string& suggested, const std::string& filter,
+                                                      const std::string& suffix) {
+    const QFileInfo file(ToQString(suggested));
+    QFileDialog dialog(this, ToQString(caption), file.absolutePath(), ToQString(filter));
+    dialog.setObjectName("dlgSave");
+    dialog.setAcceptMode(QFileDialog::AcceptSave);
+    dialog.setDefaultSuffix(ToQString(suffix));
+    dialog.selectFile(file.fileName());
+    if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty()) return std::nullopt;
+    return ToStdString(dialog.selectedFiles().first());
+}
+
+bool TfrmMain::EditProjectInfo(TProject& project) {
+    QDialog dialog(this);
+    dialog.setObjectName("dlgProjectInfo");
+    dialog.setWindowTitle(ToQString("Podaci o projektu"));
+    auto* form = new QFormLayout(&dialog);
+    auto addLine = [&](const char* name, std::string_view label, const std::string& text) {
+        auto* edit = new QLineEdit(ToQString(text), &dialog);
+        edit->setObjectName(name);
+        edit->setMinimumWidth(360);
+        form->addRow(ToQString(label), edit);
+        return edit;
+    };
+    QLineEdit* name = addLine("edProjectName", "Naziv projekta", project.Name);
+    QLineEdit* engineer = addLine("edEngineer", "Projektant", project.Engineer);
+    QLineEdit* company = addLine("edCompany", "Tvrtka", project.Company);
+    auto* note = new QPlainTextEdit(ToQString(project.Note), &dialog);
+    note->setObjectName("memNote");
+    form->addRow(ToQString("Napomena"), note);
+    auto* buttons = new QDialogButtonBox(QDialogButtonBox::Ok | QDialogButtonBox::Cancel, &dialog);
+    buttons->button(QDialogButtonBox::Cancel)->setText(ToQString("Odustani"));
+    connect(buttons, &QDialogButtonBox::accepted, &dialog, &QDialog::accept);
+    connect(buttons, &QDialogButtonBox::rejected, &dialog, &QDialog::reject);
+    form->addRow(buttons);
+    if (dialog.exec() != QDialog::Accepted) return false;
+    project.Name = ToStdString(name->text());
+    project.Engineer = ToStdString(engineer->text());
+    project.Company = ToStdString(company->text());
+    project.Note = ToStdString(note->toPlainText());
+    return true;
+}
+
+void TfrmMain::closeEvent(QCloseEvent* event) {
+    if (ConfirmDiscard()) {
+        event->accept();
+    } else {
+        event->ignore();
+    }
+}
+
+bool TfrmMain::ConfirmDiscard() {
+    if (!isWindowModified()) return true;
+    switch (AskSaveChanges()) {
+        case TSaveAnswer::Save:
+            return SaveClick();
+        case TSaveAnswer::Discard:
+            return true;
+        case TSaveAnswer::Cancel:
+            break;
+    }
+    return false;
+}
+
+void TfrmMain::NewClick() {
+    if (ConfirmDiscard()) ShowProject(PresetProject(), {});
+}
+
+void TfrmMain::OpenClick() {
+    if (!ConfirmDiscard()) return;
+    const QString folder =
+        FProjectPath.empty() ? DefaultFolder() : QFileInfo(ToQString(FProjectPath)).absolutePath();
+    if (const std::optional<std::string> path = ChooseFileToOpen(ToStdString(folder))) OpenProjectFile(*path);
+}
+
+bool TfrmMain::SaveClick() {
+    return FProjectPath.empty() ? SaveAsClick() : SaveProjectFile(FProjectPath);
+}
+
+bool TfrmMain::SaveAsClick() {
+    QString name = FileNamePart(ProjectName());
+    if (name.isEmpty()) name = "projekt";
+    const QString suggested =
+        FProjectPath.empty() ? DefaultFolder() + "/" + name + ".velmaro" : ToQString(FProjectPath);
+    const std::optional<std::string> path =
+        ChooseFileToSave("Spremi projekt", ToStdString(suggested), ProjectFilter, "velmaro");
+    return path && SaveProjectFile(*path);
+}
+
+bool TfrmMain::SaveProjectFile(const std::string& path) {
+    TProject project = FProject;
+    project.Walls.front() = WallFromSheet(*this);
+    try {
+        SaveProject(project, path);
+    } catch (const std::exception& e) {
+        ShowError(e.what());
+        return false;
+    }
+    FProject = std::move(project);
+    SetUnmodified(path);
+    RememberRecent(path);
+    return true;
+}
+
+bool TfrmMain::OpenProjectFile(const std::string& path) {
+    TOpenedProject opened;
+    try {
+        opened = OpenProject(path);
+    } catch (const std::exception& e) {
+        ShowError(e.what());
+        return false;
+    }
+    ShowProject(std::move(opened.Project), path);
+    RememberRecent(path);
+    if (!opened.Warning.empty()) ShowInformation(opened.Warning);
+    return true;
+}
+
+void TfrmMain::ShowProject(TProject project, const std::string& path) {
+    FProject = std::move(project);
+    ApplyWall(FProject.Walls.front(), *this);
+    ClearResults();
+    pcMain->setCurrentWidget(tsInput);
+    SetUnmodified(path);
+}
+
+void TfrmMain::ClearResults() {
+    FReport.reset();
+    memResults->clear();
+    const QSignalBlocker quiet(cbFigures);
+    cbFigures->clear();
+    FFigureFiles.clear();
+    imgFigure->SetImage(QImage());
+}
+
+void TfrmMain::ProjectInfoClick() {
+    TProject edited = FProject;
+    if (!EditProjectInfo(edited)) return;
+    try {
+        RequirePlainProjectTexts(edited);
+    } catch (const std::exception& e) {
+        ShowError(e.what());
+        return;
+    }
+    if (edited == FProject) return;
+    FProject = std::move(edited);
+    MarkModified();
+}
+
+void TfrmMain::MarkModified() {
+    setWindowModified(true);
+}
+
+void TfrmMain::SetUnmodified(const std::string& path) {
+    FProjectPath = path;
+    UpdateTitle();
+    setWindowModified(false);
+}
+
+// "zid-A.velmaro[*] – Velmaro": Qt shows the mark "*" in place of "[*]" while modified.
+void TfrmMain::UpdateTitle() {
+    if (FProjectPath.empty()) {
+        setWindowTitle(ToQString(UntitledTitle) + "[*]");
+    } else {
+        setWindowTitle(QFileInfo(ToQString(FProjectPath)).fileName() + QString::fromUtf8("[*] – Velmaro"));
+    }
+}
+
+void TfrmMain::RememberRecent(const std::string& path) {
+    QSettings settings;
+    QStringList recent = settings.value(RecentFilesSetting).toStringList();
+    const QString absolute = QFileInfo(ToQString(path)).absoluteFilePath();
+    recent.removeAll(absolute);
+    recent.prepend(absolute);
+    while (recent.size() > MaxRecentFiles)
+        recent.removeLast();
+    settings.setValue(RecentFilesSetting, recent);
+    FillRecentMenu();
+}
+
+// The menu is filled again while one of its actions may be running: the old actions go
+// once the event loop is back.
+void TfrmMain::FillRecentMenu() {
+    for (QAction* old : mnuRecent->actions()) {
+        mnuRecent->removeAction(old);
+        old->setObjectName({});
+        old->deleteLater();
+    }
+    const QStringList recent = QSettings().value(RecentFilesSetting).toStringList();
+    for (int i = 0; i < recent.size(); ++i) {
+        QAction* action = mnuRecent->addAction(QString("&%1 %2").arg(i + 1).arg(recent[i]));
+        action->setObjectName(QString("actRecent%1").arg(i));
+        const QString path = recent[i];
+        connect(action, &QAction::triggered, this, [this, path] { OpenRecent(path); });
+    }
+    mnuRecent->setEnabled(!recent.isEmpty());
+}
+
+void TfrmMain::OpenRecent(const QString& path) {
+    if (!QFileInfo::exists(path)) {
+        QSettings settings;
+        QStringList recent = settings.value(RecentFilesSetting).toStringList();
+        recent.removeAll(path);
+        settings.setValue(RecentFilesSetting, recent);
+        FillRecentMenu();
+        ShowError("Projekt " + ToStdString(path) +
+                  " više ne postoji; uklonjen je s popisa nedavnih datoteka.");
+        return;
+    }
+    if (ConfirmDiscard()) OpenProjectFile(ToStdString(path));
 }
 
 }  // namespace velmaro

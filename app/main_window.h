@@ -2,9 +2,9 @@
 // results text and the figure preview, and the calculation run behind "Proračunaj".
 #pragma once
 
+#include <QKeySequence>
 #include <QPoint>
 #include <QWidget>
-#include <functional>
 #include <map>
 #include <memory>
 #include <optional>
@@ -14,9 +14,14 @@
 #include <vector>
 
 #include "input/parameter_sheet.h"
+#include "project/project.h"
 #include "report/report.h"
 
+class QAction;
 class QButtonGroup;
+class QCloseEvent;
+class QMenu;
+class QMenuBar;
 class QComboBox;
 class QGroupBox;
 class QLabel;
@@ -43,6 +48,8 @@ class TWaitCursor {
 };
 
 class TFigureFiles;
+// The answer to "Spremiti promjene?".
+enum class TSaveAnswer { Save, Discard, Cancel };
 
 class TfrmMain : public QWidget, public ParameterSheet {
   public:
@@ -51,7 +58,34 @@ class TfrmMain : public QWidget, public ParameterSheet {
 
     void SetText(std::string_view key, std::string_view text) override;
     int GetChoice(std::string_view key) const override;
+    void SetChoice(std::string_view key, int index) override;
     int GetWallType() const override;
+    void SetWallType(int index) override;
+
+    // "Novi": after the question about unsaved changes, a new project with the preset sheet.
+    void NewClick();
+    // "Otvori…": after the question about unsaved changes, the project the user chooses.
+    void OpenClick();
+    // "Spremi": the project to its file, or as "Spremi kao…" when it has none. False when
+    // nothing was saved.
+    bool SaveClick();
+    // "Spremi kao…": the project to the file the user chooses. False when nothing was saved.
+    bool SaveAsClick();
+    // "Podaci o projektu…": the project's name, engineer, company and note.
+    void ProjectInfoClick();
+
+    // Opens the project file `path` (the first wall on the sheet) without asking about
+    // unsaved changes. A file that is refused is reported and changes nothing; keys left out
+    // are reported after the project opens. False when it was refused.
+    bool OpenProjectFile(const std::string& path);
+    // Saves the project with the sheet as its wall to `path`; a failure is reported. False
+    // when nothing was saved.
+    bool SaveProjectFile(const std::string& path);
+
+    // The project as last opened or saved; its wall is the sheet only once saved.
+    const TProject& Project() const { return FProject; }
+    // The project's file; empty for a project never saved.
+    const std::string& ProjectPath() const { return FProjectPath; }
 
     // One complete run: reads and validates the sheet, calculates into a new report and
     // shows it. Raises an error on any failure; a failed ReadInput changes nothing, a
@@ -65,9 +99,9 @@ class TfrmMain : public QWidget, public ParameterSheet {
     // "Proračunaj": the run under the hourglass, then the results page, or the error box.
     void CalculateClick();
 
-    // "Izvoz u Word": the same run under the hourglass, shown as "Proračunaj" shows it but
-    // on the page that is open, then the report as a new Word document, which the desktop
-    // opens. An error goes to the error box after "Greška: ".
+    // "Izvoz u Word…": the same run under the hourglass, shown as "Proračunaj" shows it but
+    // on the page that is open, then the report as a Word document in the file the user
+    // chooses, which the desktop opens. An error goes to the error box after "Greška: ".
     void ExportClick();
 
     // Shows the figure selected in the list; a figure file that has vanished is skipped and
@@ -95,20 +129,54 @@ class TfrmMain : public QWidget, public ParameterSheet {
     virtual void ShowError(const std::string& message);
     // The modal information box with one OK button; a test replaces it as well.
     virtual void ShowInformation(const std::string& message);
+    // "Spremiti promjene?" with Spremi / Odbaci / Odustani; a test answers it.
+    virtual TSaveAnswer AskSaveChanges();
+    // The file dialogs: the file chosen, or none when the user cancels; a test chooses.
+    // `suggested` is the folder or file the dialog starts at.
+    virtual std::optional<std::string> ChooseFileToOpen(const std::string& suggested);
+    virtual std::optional<std::string> ChooseFileToSave(const std::string& caption,
+                                                        const std::string& suggested,
+                                                        const std::string& filter, const std::string& suffix);
+    // The dialog of "Podaci o projektu…" on `project`'s texts; false when cancelled.
+    virtual bool EditProjectInfo(TProject& project);
 
-    // Exports `report` into a new .docx file of the figure folder and hands the file's path
-    // to `saved`, also when the export ends by an error; a test starts another server.
-    virtual void ExportReport(const TReport& report, const std::function<void(const std::string&)>& saved);
+    // Exports `report` as a .docx file to `path`, also when the export ends by an error with
+    // the document built so far; a test starts another server.
+    virtual void ExportReport(const TReport& report, const std::string& path);
     // Opens a file with the desktop's default program for its type; false when none can.
     virtual bool OpenWithDesktop(const std::string& path);
+
+    // Closing asks about unsaved changes first.
+    void closeEvent(QCloseEvent* event) override;
 
   private:
     // Hands a saved document to the desktop, or says where it is when nothing can open it.
     void OpenDocument(const std::string& path);
+    // The file "Izvoz u Word…" suggests: "PROJECT – WALL.docx" in the folder last used,
+    // else the user's documents folder.
+    std::string SuggestedDocumentPath() const;
+    // The project's name, or while it has none the sheet's "Naziv projekta".
+    std::string ProjectName() const;
+
+    // Asks about unsaved changes; true when the user lets the command go on.
+    bool ConfirmDiscard();
+    // The sheet now shows `project` from `path` (empty: a new project), unchanged.
+    void ShowProject(TProject project, const std::string& path);
+    void MarkModified();
+    void SetUnmodified(const std::string& path);
+    void UpdateTitle();
+    void ClearResults();
+    void RememberRecent(const std::string& path);
+    void OpenRecent(const QString& path);
+    void FillRecentMenu();
 
     void BuildUI();
+    QMenuBar* BuildMenuBar();
+    // The menu "Datoteka": the project file, the Word export and the end of the program.
+    void AddFileMenu(QMenuBar* bar);
+    QAction* AddMenuAction(QMenu* menu, const char* name, std::string_view caption,
+                           const QKeySequence& shortcut);
     QWidget* BuildTopPanel();
-    QMenuBar* BuildMenu();
     // The menu "Pomoć" at the end of `bar`, with "Upute" (F1); other help entries join it.
     QMenu* AddHelpMenu(QMenuBar* bar);
     QStatusBar* BuildStatusBar();
@@ -141,6 +209,7 @@ class TfrmMain : public QWidget, public ParameterSheet {
     // The label of the next row; returns the row's origin (its column's left, its line's top).
     QPoint AddRowLabel(std::string_view key, std::string_view label);
 
+    QMenu* mnuRecent = nullptr;
     QTabWidget* pcMain = nullptr;
     QWidget* tsInput = nullptr;
     QWidget* tsResults = nullptr;
@@ -170,6 +239,8 @@ class TfrmMain : public QWidget, public ParameterSheet {
     // The figure files of the last calculation that succeeded, which the figure list shows
     // and the Word export embeds; they stay while it is kept.
     std::unique_ptr<TFigureFiles> FFigures;
+    TProject FProject;
+    std::string FProjectPath;
 };
 
 }  // namespace velmaro

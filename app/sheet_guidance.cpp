@@ -80,13 +80,6 @@ QString GuideMarkdown() {
 
 }  // namespace
 
-QMenuBar* TfrmMain::BuildMenu() {
-    auto* bar = new QMenuBar(this);
-    bar->setObjectName("mnuMain");
-    AddHelpMenu(bar);
-    return bar;
-}
-
 QMenu* TfrmMain::AddHelpMenu(QMenuBar* bar) {
     QMenu* help = bar->addMenu(QString::fromUtf8("P&omoć"));
     help->setObjectName("mnuHelp");

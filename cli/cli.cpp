@@ -17,6 +17,7 @@
 #include "input/parameter_sheet.h"
 #include "input/read_input.h"
 #include "report/file_error.h"
+#include "project/project_file.h"
 #include "report/markup.h"
 #include "report/report_text.h"
 #include "word/docx/docx_export.h"
@@ -25,12 +26,15 @@ namespace velmaro {
 namespace {
 
 constexpr std::string_view Usage =
-    "Upotreba: velmaro-cli [--type nearmirano|armirano|omedeno] [KLJUČ=VRIJEDNOST ...]\n"
-    "                      [--figures MAPA] [--docx DATOTEKA]\n"
+    "Upotreba: velmaro-cli [--open PROJEKT] [--type nearmirano|armirano|omedeno]\n"
+    "                      [KLJUČ=VRIJEDNOST ...] [--save PROJEKT] [--figures MAPA]\n"
+    "                      [--docx DATOTEKA]\n"
     "\n"
-    "Proračunava zid s unaprijed zadanim vrijednostima ulaznog lista, izmijenjenima\n"
-    "argumentima, i ispisuje izvještaj proračuna.\n"
+    "Proračunava zid s unaprijed zadanim vrijednostima ulaznog lista (ili zid otvorenog\n"
+    "projekta), izmijenjenima argumentima, i ispisuje izvještaj proračuna.\n"
     "\n"
+    "  --open PROJEKT   ulazni list je onaj zida iz projekta PROJEKT (.velmaro); ostali\n"
+    "                   argumenti primjenjuju se nakon njega\n"
     "  --type TIP       tip ziđa, kao klik na izbor tipa: postavlja i faktor ponašanja q\n"
     "                   (nearmirano 1,5; armirano 2,5; omedeno 2,0); kasniji q=... ima prednost\n"
     "  KLJUČ=VRIJEDNOST tekst parametra ulaznog lista (npr. L=5,00 ili fb=12);\n"
@@ -39,6 +43,8 @@ constexpr std::string_view Usage =
     "                   mapu za slike programa; kamo su spremljene, ispisuje se na\n"
     "                   standardni izlaz za pogreške\n"
     "  --docx DATOTEKA  izvještaj se sprema i kao Word dokument (.docx) u DATOTEKU\n"
+    "  --save PROJEKT   ulazni list, kakav je nakon argumenata, sprema se kao projekt\n"
+    "                   PROJEKT prije proračuna (i kad neka vrijednost nije ispravna)\n"
     "  --help           ovaj opis i popis parametara ulaznog lista\n"
     "\n"
     "Argumenti se primjenjuju redom kojim su navedeni.\n"
@@ -52,13 +58,12 @@ constexpr std::string_view Usage =
     "raspon):\n";
 
 int WallTypeIndex(std::string_view name) {
-    constexpr std::string_view Names[] = {"nearmirano", "armirano", "omedeno"};
-    const auto it = std::find(std::begin(Names), std::end(Names), name);
-    if (it == std::end(Names)) {
+    const auto it = std::find(WallTypeKeys.begin(), WallTypeKeys.end(), name);
+    if (it == WallTypeKeys.end()) {
         throw std::runtime_error("Nepoznat tip ziđa: \"" + TextToUtf8(name) +
                                  "\" (nearmirano, armirano ili omedeno).");
     }
-    return static_cast<int>(it - std::begin(Names));
+    return static_cast<int>(it - WallTypeKeys.begin());
 }
 
 int GroundTypeChoice(std::string_view letter) {
@@ -100,20 +105,46 @@ void ApplyKeyValue(MapSheet& sheet, std::string_view argument, std::ostream& err
     }
 }
 
-// What the command line asks for: the preset sheet with the arguments applied in order,
-// the folder the figures go to (empty: the program's figure folder) and the file the Word
-// document goes to (empty: none).
+// What the command line asks for: the preset sheet (or the opened project's wall) with the
+// arguments applied in order, the folder the figures go to (empty: the program's figure
+// folder), the file the Word document goes to and the file the project is saved to (empty:
+// none).
 struct TCliArguments {
     MapSheet Sheet;
+    TProject Project = PresetProject();
     std::string Figures;
     std::string Docx;
+    std::string Save;
 };
+
+// The file named after `option`, raising an error when it is missing.
+const std::string& FileArgument(const std::vector<std::string>& args, std::size_t i, const char* missing) {
+    if (i + 1 == args.size() || args[i + 1].empty()) throw std::runtime_error(missing);
+    return args[i + 1];
+}
+
+// The project of --open, wherever it stands: its first wall is the sheet the other
+// arguments change. What it leaves out is said on `err`.
+void OpenArgument(const std::vector<std::string>& args, TCliArguments& parsed, std::ostream& err) {
+    const auto it = std::find(args.begin(), args.end(), "--open");
+    if (it == args.end()) return;
+    const std::size_t i = static_cast<std::size_t>(it - args.begin());
+    TOpenedProject opened = OpenProject(FileArgument(args, i, "Argumentu --open nedostaje ime projekta."));
+    if (!opened.Warning.empty()) err << opened.Warning << '\n';
+    parsed.Project = std::move(opened.Project);
+    ApplyWall(parsed.Project.Walls.front(), parsed.Sheet);
+}
 
 TCliArguments ParseArguments(const std::vector<std::string>& args, std::ostream& err) {
     TCliArguments parsed;
+    OpenArgument(args, parsed, err);
     MapSheet& sheet = parsed.Sheet;
     for (std::size_t i = 0; i < args.size(); ++i) {
-        if (args[i] == "--figures") {
+        if (args[i] == "--open") {
+            ++i;
+        } else if (args[i] == "--save") {
+            parsed.Save = FileArgument(args, i++, "Argumentu --save nedostaje ime projekta.");
+        } else if (args[i] == "--figures") {
             if (i + 1 == args.size() || args[i + 1].empty())
                 throw std::runtime_error("Argumentu --figures nedostaje mapa.");
             parsed.Figures = args[++i];
@@ -166,16 +197,28 @@ int RunCli(const std::vector<std::string>& args, std::ostream& out, std::ostream
         return Finish(Print(out, std::string(Usage) + ParameterListing(), err) ? csAllPassed : csOtherError,
                       err);
     }
-    TInputData input;
-    std::string figures;
-    std::string docxPath;
+    TCliArguments parsed;
     try {
-        TCliArguments parsed = ParseArguments(args, err);
+        parsed = ParseArguments(args, err);
+    } catch (const std::exception& e) {
+        err << e.what() << '\n';
+        return Finish(csInputError, err);
+    }
+    // The sheet is saved as it stands, before any value of it is read.
+    if (!parsed.Save.empty()) {
+        try {
+            parsed.Project.Walls.front() = WallFromSheet(parsed.Sheet);
+            SaveProject(parsed.Project, parsed.Save);
+        } catch (const std::exception& e) {
+            err << e.what() << '\n';
+            return Finish(csOtherError, err);
+        }
+    }
+    TInputData input;
+    try {
         input = ReadInput(parsed.Sheet);
         for (const TInputWarning& warning : input.Warnings)
             err << "Upozorenje: " << warning.Text << '\n';
-        figures = parsed.Figures;
-        docxPath = parsed.Docx;
     } catch (const std::bad_alloc&) {
         err << OutOfMemoryMessage << '\n';
         return Finish(csOtherError, err);
@@ -184,13 +227,14 @@ int RunCli(const std::vector<std::string>& args, std::ostream& out, std::ostream
         return Finish(csInputError, err);
     }
     try {
-        const std::string folder = figures.empty() ? FigureFolder() : ChosenFigureFolder(figures);
+        const std::string folder =
+            parsed.Figures.empty() ? FigureFolder() : ChosenFigureFolder(parsed.Figures);
         err << "Mapa za slike: " << folder << '\n';
         TReport report;
         TFigureFiles files(folder);
         CalculateWall(input, report, files);
         const bool printed = Print(out, UnixLines(ReportToText(report)), err);
-        if (!docxPath.empty()) docx::ExportToDocxFile(report, docxPath);
+        if (!parsed.Docx.empty()) docx::ExportToDocxFile(report, parsed.Docx);
         if (!printed) return Finish(csOtherError, err);
         return Finish(AllChecksPassed() ? csAllPassed : csCheckFailed, err);
     } catch (const std::bad_alloc&) {

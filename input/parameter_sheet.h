@@ -30,8 +30,14 @@ class ParameterSheet {
     // The selected index of the choice under `key`; 0 when there is no such choice.
     virtual int GetChoice(std::string_view key) const = 0;
 
+    // Selects item `index` of the choice under `key`; does nothing when there is no such choice.
+    virtual void SetChoice(std::string_view key, int index) = 0;
+
     // The selected index of the wall-type choice, 0 to 2.
     virtual int GetWallType() const = 0;
+
+    // Selects the wall type `index` without the consequences of a user's click.
+    virtual void SetWallType(int index) = 0;
 
     // Raises the unreadable-number error for `key`.
     [[noreturn]] void RaiseUnreadable(std::string_view key) const;
@@ -48,11 +54,10 @@ class MapSheet : public ParameterSheet {
 
     void SetText(std::string_view key, std::string_view text) override;
     int GetChoice(std::string_view key) const override;
+    void SetChoice(std::string_view key, int index) override;
     int GetWallType() const override { return WallType; }
+    void SetWallType(int index) override { WallType = index; }
 
-    // Selects item `index` of the choice under `key` (only "soil" exists).
-    void SetChoice(std::string_view key, int index);
-    void SetWallType(int index) { WallType = index; }
     bool HasEntry(std::string_view key) const;
     bool HasChoice(std::string_view key) const;
 

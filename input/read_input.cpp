@@ -8,6 +8,7 @@
 #include "input/input_error.h"
 #include "input/input_warnings.h"
 #include "input/number_reading.h"
+#include "input/plain_text.h"
 #include "report/format_fixed.h"
 #include "report/markup.h"
 
@@ -65,6 +66,18 @@ void Validate(const ParameterSheet& sheet, const TInputData& d) {
             d.WallType == wtConfined && !(2 * d.bc < d.L) ? TKeys{"bc", "L"} : TKeys{});
 }
 
+// A name of the sheet, refused when it holds a control character (the error carries its key,
+// so that the window finds the field).
+std::string ReadPlainText(const ParameterSheet& sheet, std::string_view key) {
+    std::string text = sheet.GetText(key);
+    try {
+        RequirePlainText(FindParameter(key)->Label, text);
+    } catch (const std::runtime_error& e) {
+        throw TInputError(e.what(), {std::string(key)});
+    }
+    return text;
+}
+
 }  // namespace
 
 TWallType WallTypeOf(int index) {
@@ -74,8 +87,8 @@ TWallType WallTypeOf(int index) {
 TInputData ReadInput(ParameterSheet& sheet) {
     TInputData d;
     d.WallType = WallTypeOf(sheet.GetWallType());
-    d.proj = sheet.GetText("proj");
-    d.zid = sheet.GetText("zid");
+    d.proj = ReadPlainText(sheet, "proj");
+    d.zid = ReadPlainText(sheet, "zid");
     for (auto [key, field] :
          {std::pair{"L", &d.L}, {"H", &d.H},       {"t", &d.t},         {"rhoN", &d.rhoN}, {"fb", &d.fb},
           {"fm", &d.fm},        {"K", &d.K},       {"fvk0", &d.fvk0},   {"fxk1", &d.fxk1}, {"gM", &d.gM},

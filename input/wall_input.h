@@ -18,6 +18,9 @@ enum TWallType : std::uint8_t {
 constexpr std::array<std::string_view, 3> WallTypeNames = {"Nearmirano ziđe", "Armirano ziđe",
                                                            "Omeđeno ziđe"};
 
+// The wall types as the command line and the project file name them, in the same order.
+constexpr std::array<std::string_view, 3> WallTypeKeys = {"nearmirano", "armirano", "omedeno"};
+
 // Ground types A to E of EN 1998-1, 3.1.2, indexed 0 to 4.
 constexpr std::array<std::string_view, 5> GroundTypeLetters = {"A", "B", "C", "D", "E"};
 

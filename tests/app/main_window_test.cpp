@@ -2,17 +2,21 @@
 
 #include <QApplication>
 #include <QComboBox>
+#include <QDateTime>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
 #include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
+#include <QMenu>
+#include <QMenuBar>
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QRegularExpression>
 #include <QScrollArea>
+#include <QSettings>
 #include <QStatusBar>
 #include <QTabWidget>
 #include <QTemporaryDir>
@@ -22,6 +26,7 @@
 #include <memory>
 
 #include "app/figure_view.h"
+#include "project/project_file.h"
 #include "report/markup.h"
 #include "support/file_size_limit.h"
 #include "word/export_to_word.h"
@@ -29,10 +34,12 @@
 namespace velmaro {
 namespace {
 
-using TExporter = std::function<void(const TReport&, const std::function<void(const std::string&)>&)>;
+using TExporter = std::function<void(const TReport&, const std::string&)>;
 
-// The window with its message boxes replaced: messages are collected instead of shown; the
-// desktop's opener records the files it is given, and the export can be replaced.
+// The window with its message boxes and dialogs replaced: messages are collected instead of
+// shown; the question about unsaved changes gets `Answer`; the file dialogs record what they
+// suggest and return `Chosen`; the desktop's opener records the files it is given, and the
+// export can be replaced.
 class TTestWindow : public TfrmMain {
   public:
     QStringList Messages;
@@ -42,6 +49,11 @@ class TTestWindow : public TfrmMain {
     bool DesktopOpens = true;
     TExporter Exporter;  // none: the window's own export
     int Exports = 0;
+    TSaveAnswer Answer = TSaveAnswer::Cancel;
+    int Questions = 0;
+    std::optional<std::string> Chosen;  // none: the dialog is cancelled
+    QStringList Suggested;
+    std::optional<TProject> InfoTyped;  // none: "Podaci o projektu" is cancelled
 
   protected:
     void ShowError(const std::string& message) override {
@@ -52,9 +64,30 @@ class TTestWindow : public TfrmMain {
         Informations << QString::fromStdString(message);
         if (QApplication::overrideCursor() != nullptr) CursorRestoredBeforeMessage = false;
     }
-    void ExportReport(const TReport& report, const std::function<void(const std::string&)>& saved) override {
+    void ExportReport(const TReport& report, const std::string& path) override {
         ++Exports;
-        Exporter ? Exporter(report, saved) : TfrmMain::ExportReport(report, saved);
+        Exporter ? Exporter(report, path) : TfrmMain::ExportReport(report, path);
+    }
+    TSaveAnswer AskSaveChanges() override {
+        ++Questions;
+        return Answer;
+    }
+    std::optional<std::string> ChooseFileToOpen(const std::string& suggested) override {
+        Suggested << QString::fromStdString(suggested);
+        return Chosen;
+    }
+    std::optional<std::string> ChooseFileToSave(const std::string&, const std::string& suggested,
+                                                const std::string&, const std::string&) override {
+        Suggested << QString::fromStdString(suggested);
+        return Chosen;
+    }
+    bool EditProjectInfo(TProject& project) override {
+        if (!InfoTyped) return false;
+        project.Name = InfoTyped->Name;
+        project.Engineer = InfoTyped->Engineer;
+        project.Company = InfoTyped->Company;
+        project.Note = InfoTyped->Note;
+        return true;
     }
     bool OpenWithDesktop(const std::string& path) override {
         Opened << QString::fromStdString(path);
@@ -86,6 +119,15 @@ TReport FigureReport(const QStringList& paths) {
     return report;
 }
 
+// What the user types into "Podaci o projektu…".
+TProject Typed(const std::string& name, const std::string& engineer = "", const std::string& note = "") {
+    TProject project;
+    project.Name = name;
+    project.Engineer = engineer;
+    project.Note = note;
+    return project;
+}
+
 QStringList Captions(const QComboBox* list) {
     QStringList captions;
     for (int i = 0; i < list->count(); ++i)
@@ -108,6 +150,15 @@ class MainWindowTest : public QObject {
         return child;
     }
     QLineEdit* Edit(const QString& key) const { return Find<QLineEdit>("ed" + key); }
+    // The title as the desktop shows it: "*" in place of "[*]" while modified.
+    QString ShownTitle() const {
+        return QString(Window->windowTitle()).replace("[*]", Window->isWindowModified() ? "*" : "");
+    }
+    // Typing into the entry under `key`, as the user does.
+    void Type(const QString& key, const QString& text) {
+        Edit(key)->selectAll();
+        QTest::keyClicks(Edit(key), text);
+    }
     QWidget* ActivePage() const { return Find<QTabWidget>("pcMain")->currentWidget(); }
     QString ResultsText() const { return Find<QPlainTextEdit>("memResults")->toPlainText(); }
     QComboBox* FigureList() const { return Find<QComboBox>("cbFigures"); }
@@ -138,12 +189,17 @@ class MainWindowTest : public QObject {
     void initTestCase() {
         QVERIFY(RuntimeDir.isValid());
         qputenv("XDG_RUNTIME_DIR", RuntimeDir.path().toUtf8());
+        // The recent files and folders are the test's own, never the user's.
+        qputenv("XDG_CONFIG_HOME", RuntimeDir.filePath("config").toUtf8());
     }
-    void init() { Window = std::make_unique<TTestWindow>(); }
+    void init() {
+        QSettings().clear();
+        Window = std::make_unique<TTestWindow>();
+    }
     void cleanup() { Window.reset(); }
 
     void window() {
-        QCOMPARE(Window->windowTitle(), QString("Velmaro – HRN EN 1996-1-1 / HRN EN 1998-1"));
+        QCOMPARE(ShownTitle(), QString("Velmaro – HRN EN 1996-1-1 / HRN EN 1998-1"));
         QCOMPARE(Window->size(), QSize(1010, 760));
         QCOMPARE(Window->font().pointSize(), 8);
         const QTabWidget* pages = Find<QTabWidget>("pcMain");
@@ -392,21 +448,15 @@ class MainWindowTest : public QObject {
         }
     }
 
-    // A document that cannot be saved in the figure folder (here the file size limit, as a
-    // full disk would) is reported after "Greška: ", leaves no file behind, and the fresh
-    // run stays on screen.
+    // A document that cannot be saved (here the file size limit, as a full disk would) is
+    // reported after "Greška: ", leaves no file behind, and the fresh run stays on screen.
     void exportThatCannotBeSavedIsReportedAndLeavesNoFile() {
         Window->CalculateClick();
-        const QDir folder(RuntimeDir.filePath("Velmaro"));
         qint64 largestFigure = 0;
-        for (const QFileInfo& file : folder.entryInfoList(QDir::Files))
+        for (const QFileInfo& file : QDir(RuntimeDir.filePath("Velmaro")).entryInfoList(QDir::Files))
             largestFigure = std::max(largestFigure, file.size());
-        // The fresh run's own folder takes the place of the earlier run's.
-        const auto entriesBesideTheRun = [&] {
-            return folder.entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot)
-                .filter(QRegularExpression("^(?!\\.velmaro-run-)"));
-        };
-        const QStringList entries = entriesBesideTheRun();
+        const QTemporaryDir folder;
+        Window->Chosen = folder.filePath("zid.docx").toStdString();
         Edit("zid")->setText("Z2");
 
         {
@@ -415,33 +465,41 @@ class MainWindowTest : public QObject {
             Window->ExportClick();
         }
 
-        QCOMPARE(Window->Messages, QStringList{"Greška: Dokument se ne može spremiti u " + folder.path() +
-                                               "/: datoteka premašuje najveću dopuštenu veličinu."});
+        QCOMPARE(Window->Messages,
+                 QStringList{"Greška: Dokument se ne može spremiti u " + folder.filePath("zid.docx") +
+                             ": datoteka premašuje najveću dopuštenu veličinu."});
         QCOMPARE(Window->Opened, QStringList());
-        QCOMPARE(entriesBesideTheRun(), entries);
+        QCOMPARE(QDir(folder.path()).entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot),
+                 QStringList());
         QVERIFY(ResultsText().contains("Oznaka zida: Z2"));
         QVERIFY(QApplication::overrideCursor() == nullptr);
     }
 
-    void exportOpensEachRunAsANewDocument() {
+    // The document goes where the user chose, named after project and wall; the next export
+    // suggests the same folder; the figure folder keeps only figures.
+    void exportWritesTheChosenFileAndOpensIt() {
+        const QTemporaryDir folder;
+        const QString path = folder.filePath("Stambena zgrada – Z1.docx");
+        Window->Chosen = path.toStdString();
         Edit("L")->setText("6,00");
         Window->ExportClick();
-        Window->ExportClick();
         QCOMPARE(Window->Messages, QStringList());
-        QCOMPARE(Window->Informations, QStringList());
-        // Each export is saved under a fresh name in the figure folder.
-        QCOMPARE(Window->Opened.size(), 2);
-        QVERIFY(Window->Opened[0] != Window->Opened[1]);
-        for (const QString& path : Window->Opened) {
-            QCOMPARE(QFileInfo(path).dir().absolutePath(), RuntimeDir.filePath("Velmaro"));
-            QVERIFY2(
-                QRegularExpression("^izvjestaj_\\d\\d\\.docx$").match(QFileInfo(path).fileName()).hasMatch(),
-                qPrintable(path));
-            QVERIFY(QFileInfo(path).size() > 0);
-        }
+        QCOMPARE(Window->Opened, QStringList{path});
+        QVERIFY(QFileInfo(path).size() > 0);
+        QCOMPARE(QFileInfo(Window->Suggested[0]).fileName(),
+                 QString("Stambena zgrada – Z1 – prizemlje, os A.docx"));
+        QCOMPARE(QDir(RuntimeDir.filePath("Velmaro")).entryList({"*.docx"}), QStringList());
         QCOMPARE(ActivePage(), Find<QWidget>("tsInput"));  // the page stays
         QVERIFY(ResultsText().contains("6,00"));           // a fresh run is shown
         QCOMPARE(Captions(FigureList()), ReportCaptions());
+
+        Window->InfoTyped = Typed("Vila 2/3");
+        Window->ProjectInfoClick();
+        Edit("zid")->setText("Z7");
+        Window->Chosen.reset();
+        Window->ExportClick();
+        QCOMPARE(Window->Suggested[1], folder.filePath("Vila 2-3 – Z7.docx"));
+        QCOMPARE(Window->Exports, 1);  // cancelled: nothing run, nothing written
         QVERIFY(QApplication::overrideCursor() == nullptr);
     }
 
@@ -460,6 +518,8 @@ class MainWindowTest : public QObject {
         QFETCH(bool, wordStarts);
         QFETCH(QString, message);
         QFETCH(int, exports);
+        const QTemporaryDir folder;
+        Window->Chosen = folder.filePath("zid.docx").toStdString();
         if (!wordStarts) {
             Window->Exporter = [](const TReport& report, const auto&) {
                 ExportToWord(report, TServerRegistry{});
@@ -474,26 +534,242 @@ class MainWindowTest : public QObject {
         QVERIFY(QApplication::overrideCursor() == nullptr);
     }
 
-    void exportEndedByAnErrorOpensWhatWasWritten() {
-        Window->Exporter = [](const TReport&, const auto& saved) {
-            saved("/tmp/izvjestaj_01.docx");
+    void exportEndedByAnError_data() {
+        QTest::addColumn<bool>("writes");
+        QTest::addColumn<bool>("opened");
+        QTest::newRow("what the export wrote before its error is opened") << true << true;
+        QTest::newRow("an older file of that name the export never wrote is not opened") << false << false;
+    }
+    void exportEndedByAnError() {
+        QFETCH(bool, writes);
+        QFETCH(bool, opened);
+        const QTemporaryDir folder;
+        const QString path = folder.filePath("zid.docx");
+        QFile old(path);
+        QVERIFY(old.open(QIODevice::WriteOnly));
+        QVERIFY(old.setFileTime(QDateTime::currentDateTime().addDays(-1), QFileDevice::FileModificationTime));
+        old.close();
+        Window->Chosen = path.toStdString();
+        Window->Exporter = [writes](const TReport&, const std::string& target) {
+            if (writes) QFile(QString::fromStdString(target)).open(QIODevice::WriteOnly);
             throw std::runtime_error("Slika se ne može pročitati.");
         };
         Window->ExportClick();
-        QCOMPARE(Window->Opened, QStringList{"/tmp/izvjestaj_01.docx"});
+        QCOMPARE(Window->Opened, opened ? QStringList{path} : QStringList());
         QCOMPARE(Window->Messages, QStringList{"Greška: Slika se ne može pročitati."});
     }
 
     void exportWithNothingToOpenTheDocumentTellsWhereItIs() {
+        const QTemporaryDir folder;
+        Window->Chosen = folder.filePath("zid.docx").toStdString();
         Window->DesktopOpens = false;
         Window->ExportClick();
-        QCOMPARE(Window->Opened.size(), 1);
-        QVERIFY(QFileInfo::exists(Window->Opened[0]));
+        QCOMPARE(Window->Opened, QStringList{folder.filePath("zid.docx")});
         QCOMPARE(Window->Informations,
                  QStringList{"Word dokument je spremljen u " + Window->Opened[0] +
                              ", ali ga nijedan program na ovom računalu ne može otvoriti."});
         QCOMPARE(Window->Messages, QStringList());
         QVERIFY(Window->CursorRestoredBeforeMessage);
+    }
+
+    // ---- the project file
+
+    void modifiedMarkFollowsEditsAndSaves() {
+        const QTemporaryDir folder;
+        QVERIFY(!Window->isWindowModified());
+        Type("L", "6");
+        QCOMPARE(ShownTitle(), QString("Velmaro – HRN EN 1996-1-1 / HRN EN 1998-1*"));
+        Window->Chosen = folder.filePath("zid-A.velmaro").toStdString();
+        QVERIFY(Window->SaveClick());
+        QCOMPARE(ShownTitle(), QString("zid-A.velmaro – Velmaro"));
+        Find<QComboBox>("cbsoil")->activated(2);
+        QCOMPARE(ShownTitle(), QString("zid-A.velmaro* – Velmaro"));
+        QVERIFY(Window->SaveClick());  // to its own file, without a dialog
+        QCOMPARE(Window->Suggested.size(), 1);
+        QCOMPARE(ShownTitle(), QString("zid-A.velmaro – Velmaro"));
+        Find<QRadioButton>("rbWallType2")->click();
+        QVERIFY(Window->isWindowModified());
+    }
+
+    void closeAsksAboutUnsavedChanges_data() {
+        QTest::addColumn<int>("answer");
+        QTest::addColumn<bool>("dialogChooses");
+        QTest::addColumn<bool>("closes");
+        QTest::addColumn<bool>("saved");
+        QTest::newRow("Spremi saves to the chosen file and closes")
+            << int(TSaveAnswer::Save) << true << true << true;
+        QTest::newRow("Spremi with the file dialog cancelled stays open")
+            << int(TSaveAnswer::Save) << false << false << false;
+        QTest::newRow("Odbaci closes without saving") << int(TSaveAnswer::Discard) << true << true << false;
+        QTest::newRow("Odustani stays open with the changes")
+            << int(TSaveAnswer::Cancel) << true << false << false;
+    }
+    void closeAsksAboutUnsavedChanges() {
+        QFETCH(int, answer);
+        QFETCH(bool, dialogChooses);
+        QFETCH(bool, closes);
+        QFETCH(bool, saved);
+        const QTemporaryDir folder;
+        const QString path = folder.filePath("zid.velmaro");
+        Window->show();
+        Type("L", "6,5");
+        Window->Answer = static_cast<TSaveAnswer>(answer);
+        if (dialogChooses) Window->Chosen = path.toStdString();
+        QCOMPARE(Window->close(), closes);
+        QCOMPARE(Window->Questions, 1);
+        QCOMPARE(QFileInfo::exists(path), saved);
+        if (saved)
+            QCOMPARE(OpenProject(path.toStdString()).Project.Walls[0].Values.at("L"), std::string("6,5"));
+        if (!closes) QCOMPARE(Edit("L")->text(), QString("6,5"));
+    }
+
+    void unchangedWindowClosesWithoutAQuestion() {
+        Window->show();
+        QVERIFY(Window->close());
+        QCOMPARE(Window->Questions, 0);
+    }
+
+    // What was typed comes back exactly: texts that are no numbers, the ground type, the wall
+    // type, and a behaviour factor other than the wall type's preset.
+    void savedWallOpensAsItWasTyped() {
+        const QTemporaryDir folder;
+        const std::string path = folder.filePath("zid.velmaro").toStdString();
+        Find<QRadioButton>("rbWallType1")->click();
+        Type("q", "3,1");
+        Type("L", "abc");
+        Edit("zid")->setText("Z2 – \"kat\" \\ Đ");
+        Find<QComboBox>("cbsoil")->setCurrentIndex(3);
+        QVERIFY(Window->SaveProjectFile(path));
+        Window->CalculateClick();  // fails on L; the message is not part of this test
+        Window->Answer = TSaveAnswer::Discard;
+        Window->NewClick();
+        QCOMPARE(Edit("L")->text(), QString("5,00"));
+        QVERIFY(Find<QRadioButton>("rbWallType0")->isChecked());
+
+        QVERIFY(Window->OpenProjectFile(path));
+        QCOMPARE(Edit("L")->text(), QString("abc"));
+        QCOMPARE(Edit("q")->text(), QString("3,1"));
+        QCOMPARE(Edit("zid")->text(), QString("Z2 – \"kat\" \\ Đ"));
+        QCOMPARE(Find<QComboBox>("cbsoil")->currentIndex(), 3);
+        QVERIFY(Find<QRadioButton>("rbWallType1")->isChecked());
+        QVERIFY(!Window->isWindowModified());
+        QCOMPARE(ResultsText(), QString());
+        QCOMPARE(Window->Informations, QStringList());
+    }
+
+    // The catalogue fills the material when chosen; values typed over its values afterwards
+    // come back as typed, not as the catalogue gives them.
+    void catalogueChoiceAndTypedMaterialComeBack() {
+        const QTemporaryDir folder;
+        const std::string path = folder.filePath("zid.velmaro").toStdString();
+        Window->SetText("unit", "opeka (glina)");
+        Window->SetText("unitGroup", "1");
+        Window->SetText("mortar", "M10");
+        Window->SetText("fvk0", "0,25");
+        QVERIFY(Window->SaveProjectFile(path));
+        Window->NewClick();
+        QVERIFY(Window->OpenProjectFile(path));
+        QCOMPARE(Window->GetText("mortar"), std::string("M10"));
+        QCOMPARE(Window->GetText("fvk0"), std::string("0,25"));
+        QCOMPARE(Window->GetText("fm"), std::string("10,0"));
+    }
+
+    void refusedFileChangesNothingOnScreen() {
+        const QTemporaryDir folder;
+        const QString path = folder.filePath("zid.velmaro");
+        QFile file(path);
+        QVERIFY(file.open(QIODevice::WriteOnly));
+        file.write(R"({"format": "velmaro-project", "version": 7, "walls": []})");
+        file.close();
+        Type("L", "7");
+        QVERIFY(!Window->OpenProjectFile(path.toStdString()));
+        QCOMPARE(Window->Messages.size(), 1);
+        QVERIFY2(Window->Messages[0].startsWith("Projekt " + path +
+                                                " se ne može otvoriti: datoteka je spremljena "
+                                                "novijom verzijom programa"),
+                 qPrintable(Window->Messages[0]));
+        QCOMPARE(Edit("L")->text(), QString("7"));
+        QCOMPARE(ShownTitle(), QString("Velmaro – HRN EN 1996-1-1 / HRN EN 1998-1*"));
+        QCOMPARE(Window->ProjectPath(), std::string());
+    }
+
+    void unknownKeysAreNamedAndTheRestOpens() {
+        const QTemporaryDir folder;
+        const QString path = folder.filePath("zid.velmaro");
+        QFile file(path);
+        QVERIFY(file.open(QIODevice::WriteOnly));
+        file.write(R"({"format": "velmaro-project", "version": 1,
+                      "walls": [{"type": "omedeno", "values": {"L": "4,2", "boja": "crvena"}}]})");
+        file.close();
+        QVERIFY(Window->OpenProjectFile(path.toStdString()));
+        QCOMPARE(Edit("L")->text(), QString("4,2"));
+        QCOMPARE(Edit("H")->text(), QString("2,80"));  // a key left out keeps its preset
+        QCOMPARE(Window->Informations,
+                 QStringList{"Projekt " + path +
+                             " sadrži podatke koje ovaj program ne poznaje; izostavljeni su: "
+                             "„walls[0].values.boja“."});
+    }
+
+    void newAndOpenAskFirst_data() {
+        QTest::addColumn<bool>("open");
+        QTest::newRow("Novi") << false;
+        QTest::newRow("Otvori") << true;
+    }
+    void newAndOpenAskFirst() {
+        QFETCH(bool, open);
+        Type("L", "9");
+        Window->Answer = TSaveAnswer::Cancel;
+        open ? Window->OpenClick() : Window->NewClick();
+        QCOMPARE(Window->Questions, 1);
+        QCOMPARE(Window->Suggested, QStringList());  // Odustani: no file dialog
+        QCOMPARE(Edit("L")->text(), QString("9"));
+    }
+
+    void recentFilesKeepTheLastEightAndDropMissingOnes() {
+        const QTemporaryDir folder;
+        for (int i = 1; i <= 9; ++i)
+            QVERIFY(Window->SaveProjectFile(folder.filePath(QString("zid%1.velmaro").arg(i)).toStdString()));
+        const auto* menu = Find<QMenu>("mnuRecent");
+        QCOMPARE(menu->actions().size(), 8);
+        QVERIFY(menu->actions()[0]->text().endsWith("zid9.velmaro"));
+        QVERIFY(menu->actions()[7]->text().endsWith("zid2.velmaro"));
+
+        QVERIFY(QFile::remove(folder.filePath("zid9.velmaro")));
+        Find<QAction>("actRecent0")->trigger();
+        QCOMPARE(Window->Messages, QStringList{"Projekt " + folder.filePath("zid9.velmaro") +
+                                               " više ne postoji; uklonjen je s popisa nedavnih datoteka."});
+        QCOMPARE(Find<QMenu>("mnuRecent")->actions().size(), 7);
+
+        Type("L", "3");
+        Find<QAction>("actRecent1")->trigger();  // zid7, after the question, answered Odustani
+        QCOMPARE(Window->Questions, 1);
+        Window->Answer = TSaveAnswer::Discard;
+        Find<QAction>("actRecent1")->trigger();
+        QCOMPARE(Window->ProjectPath(), folder.filePath("zid7.velmaro").toStdString());
+        QVERIFY(Find<QMenu>("mnuRecent")->actions()[0]->text().endsWith("zid7.velmaro"));
+    }
+
+    void projectInfoRefusesControlCharacters() {
+        Window->InfoTyped = Typed("Vila", "Ana\x07");
+        Window->ProjectInfoClick();
+        QCOMPARE(Window->Messages,
+                 QStringList{"Polje „Projektant“ sadrži nedopušteni kontrolni znak (U+0007)."});
+        QCOMPARE(Window->Project().Name, std::string());
+        QVERIFY(!Window->isWindowModified());
+        Window->InfoTyped = Typed("Vila", "", "Prvi redak\nDrugi redak");
+        Window->ProjectInfoClick();
+        QCOMPARE(Window->Project().Note, std::string("Prvi redak\nDrugi redak"));
+        QVERIFY(Window->isWindowModified());
+    }
+
+    void fileMenu() {
+        QStringList captions;
+        for (const QAction* action : Find<QMenu>("mnuFile")->actions())
+            captions << action->text() +
+                            (action->shortcut().isEmpty() ? "" : " " + action->shortcut().toString());
+        QCOMPARE(captions, (QStringList{"&Novi Ctrl+N", "&Otvori… Ctrl+O", "&Spremi Ctrl+S",
+                                        "Spremi &kao… Ctrl+Shift+S", "Nedavne &datoteke", "",
+                                        "&Podaci o projektu…", "&Izvoz u Word…", "", "I&zlaz Ctrl+Q"}));
     }
 
     void figureListShowsTheLastReportOnly() {

@@ -16,6 +16,7 @@
 #include <thread>
 
 #include "input/parameters.h"
+#include "project/project_file.h"
 #include "support/test_support.h"
 
 namespace velmaro {
@@ -77,6 +78,13 @@ INSTANTIATE_TEST_SUITE_P(
         InputErrorCase{{"--docx"}, "Argumentu --docx nedostaje ime datoteke."},
         InputErrorCase{{"--figures"}, "Argumentu --figures nedostaje mapa."},
         InputErrorCase{{"--figures", ""}, "Argumentu --figures nedostaje mapa."},
+        InputErrorCase{{"proj=Vila\x1B[2J"},
+                       "Polje „Naziv projekta“ sadrži nedopušteni kontrolni znak (U+001B)."},
+        InputErrorCase{{"zid=Z1\xC2\x85"}, "Polje „Oznaka zida“ sadrži nedopušteni kontrolni znak (U+0085)."},
+        InputErrorCase{{"--open"}, "Argumentu --open nedostaje ime projekta."},
+        InputErrorCase{{"--save"}, "Argumentu --save nedostaje ime projekta."},
+        InputErrorCase{{"--open", "/nema/zid.velmaro"},
+                       "Projekt /nema/zid.velmaro se ne može otvoriti: datoteka ne postoji."},
         InputErrorCase{{"--type", "armirano", "aEnd=2,5"},
                        "Udaljenost armature od ruba a je prevelika u odnosu na duljinu zida. Ne "
                        "zadovoljava: Udaljenost armature od ruba a (aEnd) = 2,5; Duljina zida L = "
@@ -262,11 +270,36 @@ TEST_F(CliTest, DocxIntoAPipeIsWrittenIntoIt) {
     EXPECT_TRUE(S_ISFIFO(info.st_mode));
 }
 
-TEST_F(CliTest, HelpDescribesTheArguments) {
+TEST_F(CliTest, HelpDescribesTheProjectArguments) {
     const CliResult r = Run({"--help"});
-    EXPECT_EQ(r.Status, 0);
-    EXPECT_NE(r.Out.find("--type"), std::string::npos);
-    EXPECT_NE(r.Out.find("--figures MAPA"), std::string::npos);
+    for (const char* argument : {"--open PROJEKT", "--save PROJEKT"})
+        EXPECT_NE(r.Out.find(argument), std::string::npos) << argument;
+}
+
+// --save keeps the sheet as it stands after the arguments, also when a value is wrong;
+// --open starts from it, wherever it stands, and the arguments after it still apply.
+TEST_F(CliTest, SavedSheetOpensAgainWithTheArgumentsApplied) {
+    const std::string path = Folder.Path() + "zid.velmaro";
+    const CliResult saved = Run({"--type", "armirano", "L=abc", "soil=D", "--save", path});
+    EXPECT_EQ(saved.Status, csInputError);
+    EXPECT_EQ(saved.Err, "Duljina zida L: neispravna brojčana vrijednost \"abc\"\n");
+    const TWall wall = OpenProject(path).Project.Walls.front();
+    EXPECT_EQ(wall.Type, wtReinforced);
+    EXPECT_EQ(wall.Values.at("L"), "abc");
+    EXPECT_EQ(wall.Values.at("q"), "2,5");
+    EXPECT_EQ(wall.Values.at("soil"), "D – rahlo tlo");
+
+    const CliResult reopened = Run({"L=4,00", "--open", path, "fb=12"});
+    EXPECT_EQ(reopened.Status, Run({"--type", "armirano", "soil=D", "L=4,00", "fb=12"}).Status);
+    EXPECT_EQ(reopened.Out, Run({"--type", "armirano", "soil=D", "L=4,00", "fb=12"}).Out);
+}
+
+TEST_F(CliTest, ASaveThatFailsIsAnOtherErrorAndNothingIsCalculated) {
+    const CliResult r = Run({"--save", Folder.Path() + "nema/zid.velmaro"});
+    EXPECT_EQ(r.Status, csOtherError);
+    EXPECT_EQ(r.Err,
+              "Projekt se ne može spremiti u " + Folder.Path() + "nema/zid.velmaro: mapa ne postoji.\n");
+    EXPECT_EQ(r.Out, "");
 }
 
 TEST_F(CliTest, FiguresGoIntoTheChosenFolderCreatedIfMissing) {

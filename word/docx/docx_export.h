@@ -1,7 +1,6 @@
 // The report exported through the .docx server and saved as a .docx file.
 #pragma once
 
-#include <functional>
 #include <string>
 
 #include "report/report.h"
@@ -16,11 +15,5 @@ namespace velmaro::docx {
 // renamed, so no half-written file is left under `path`. A folder, a file of /proc or /sys,
 // a disk, a socket or one of the report's figures under `path` is refused with an error.
 void ExportToDocxFile(const TReport& report, const std::string& path);
-
-// The same, saved under a fresh name "izvjestaj_NN.docx" in `folder` (ending in '/'), never
-// over an existing file; `saved` receives the path once the file is there, before an error
-// of the export is raised again.
-void ExportToNewDocxFile(const TReport& report, const std::string& folder,
-                         const std::function<void(const std::string& path)>& saved);
 
 }  // namespace velmaro::docx

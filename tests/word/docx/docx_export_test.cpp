@@ -216,17 +216,6 @@ INSTANTIATE_TEST_SUITE_P(
                                     "na tom mjestu je slika ovog proračuna"}),
     test::CaseName<RefusedPathCase>);
 
-TEST_F(DocxExportTest, EachExportToTheFolderGetsAFreshName) {
-    Report.AddTitle("VELMARO");
-    std::vector<std::string> saved;
-    for (int i = 0; i < 2; ++i)
-        docx::ExportToNewDocxFile(Report, Folder.Path(),
-                                  [&](const std::string& path) { saved.push_back(path); });
-    EXPECT_EQ(saved, (std::vector<std::string>{Folder.Path() + "izvjestaj_01.docx",
-                                               Folder.Path() + "izvjestaj_02.docx"}));
-    EXPECT_EQ(FolderEntries(), (std::vector<std::string>{"izvjestaj_01.docx", "izvjestaj_02.docx"}));
-}
-
 TEST_F(DocxExportTest, AFileThatCannotBeWrittenIsReported) {
     Report.AddTitle("VELMARO");
     const std::string missing = Folder.Path() + "nema/izvjestaj.docx";

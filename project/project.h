@@ -1,0 +1,49 @@
+// The project: what the engineer keeps of a job (its name, engineer, company and note) and
+// its walls, each with its wall type and the texts of its input sheet exactly as typed.
+#pragma once
+
+#include <map>
+#include <string>
+#include <vector>
+
+#include "input/parameter_sheet.h"
+#include "input/wall_input.h"
+
+namespace velmaro {
+
+// One wall: its name, its wall type and every entry of its sheet under the entry's key. A
+// choice (the ground type) is kept as the text of its selected item.
+struct TWall {
+    std::string Name;
+    TWallType Type = wtUnreinforced;
+    std::map<std::string, std::string, KeyLess> Values;
+
+    bool operator==(const TWall&) const = default;
+};
+
+struct TProject {
+    std::string Name;
+    std::string Engineer;
+    std::string Company;
+    std::string Note;
+    std::vector<TWall> Walls;
+
+    bool operator==(const TProject&) const = default;
+};
+
+// The wall on `sheet`: every entry of the parameter table, named after the sheet's wall
+// label ("zid").
+TWall WallFromSheet(const ParameterSheet& sheet);
+
+// Puts `wall` on `sheet`: its wall type (without the preset behaviour factor a click sets),
+// then every entry it holds, the lists (such as the material catalogue) before the texts.
+void ApplyWall(const TWall& wall, ParameterSheet& sheet);
+
+// A project of one wall with the preset sheet.
+TProject PresetProject();
+
+// The project texts a user types outside the sheet, each refused when it holds a control
+// character (the note may hold line breaks).
+void RequirePlainProjectTexts(const TProject& project);
+
+}  // namespace velmaro

@@ -1,0 +1,283 @@
+#include "project/project_file.h"
+
+#include <gtest/gtest.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <filesystem>
+#include <fstream>
+#include <sstream>
+
+#include "calc/calculate_wall.h"
+#include "input/read_input.h"
+#include "report/report_text.h"
+#include "support/file_size_limit.h"
+#include "support/test_support.h"
+
+namespace velmaro {
+namespace {
+
+namespace fs = std::filesystem;
+
+std::string ReadAll(const std::string& path) {
+    std::ifstream in(path, std::ios::binary);
+    std::ostringstream text;
+    text << in.rdbuf();
+    return text.str();
+}
+
+void WriteAll(const std::string& path, const std::string& text) {
+    std::ofstream(path, std::ios::binary) << text;
+}
+
+// The report text of the wall on `sheet`, figures into `folder`.
+std::string ReportOf(MapSheet& sheet, const std::string& folder) {
+    return ReportToText(test::Calculate(ReadInput(sheet), folder));
+}
+
+class ProjectFileTest : public testing::Test {
+  protected:
+    std::string File(const std::string& name) const { return Folder.Path() + name; }
+    std::vector<std::string> Entries() const {
+        std::vector<std::string> names;
+        for (const auto& entry : fs::directory_iterator(Folder.Path()))
+            names.push_back(entry.path().filename().string());
+        std::sort(names.begin(), names.end());
+        return names;
+    }
+    test::TempFigureFolder Folder;
+};
+
+// ---- round trips
+
+class PresetRoundTripTest : public ProjectFileTest, public testing::WithParamInterface<TWallType> {};
+
+// The preset wall of each type comes back unchanged and calculates to the same report.
+TEST_P(PresetRoundTripTest, ReopensUnchangedAndCalculatesTheSame) {
+    MapSheet sheet;
+    sheet.SetWallType(GetParam());
+    PresetBehaviourFactor(sheet);
+    TProject project = PresetProject();
+    project.Walls.front() = WallFromSheet(sheet);
+    SaveProject(project, File("zid.velmaro"));
+
+    const TOpenedProject opened = OpenProject(File("zid.velmaro"));
+    EXPECT_EQ(opened.Project, project);
+    EXPECT_EQ(opened.Warning, "");
+    MapSheet reopened;
+    ApplyWall(opened.Project.Walls.front(), reopened);
+    EXPECT_EQ(ReportOf(reopened, Folder.Path()), ReportOf(sheet, Folder.Path()));
+}
+
+INSTANTIATE_TEST_SUITE_P(WallTypes, PresetRoundTripTest,
+                         testing::Values(wtUnreinforced, wtReinforced, wtConfined));
+
+struct OddText {
+    std::string Name;
+    std::string Text;
+};
+
+class OddTextRoundTripTest : public ProjectFileTest, public testing::WithParamInterface<OddText> {};
+
+// Every text the engineer can type comes back byte for byte, in every place it can stand.
+TEST_P(OddTextRoundTripTest, ComesBackByteForByte) {
+    const std::string& text = GetParam().Text;
+    TProject project = PresetProject();
+    project.Name = project.Engineer = project.Company = project.Note = text;
+    TWall& wall = project.Walls.front();
+    wall.Name = wall.Values["proj"] = wall.Values["zid"] = wall.Values["L"] = text;
+    SaveProject(project, File("zid.velmaro"));
+    EXPECT_EQ(OpenProject(File("zid.velmaro")).Project, project);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Texts, OddTextRoundTripTest,
+    testing::Values(OddText{"CroatianLetters", "Čćđšž ČĆĐŠŽ – „zid“ · m²"}, OddText{"Quotes", "\"zid\" 'A'"},
+                    OddText{"Backslash", "C:\\zid\\A \\n \\u0041"}, OddText{"Empty", ""},
+                    OddText{"NotANumber", "abc"},
+                    OddText{"TenThousandCharacters", std::string(5000, 'x') + std::string(2500, 'z') +
+                                                         [] {
+                                                             std::string s;
+                                                             for (int i = 0; i < 2500; ++i)
+                                                                 s += "đ";
+                                                             return s;
+                                                         }()},
+                    OddText{"Tab", "a\tb"}),
+    test::CaseName<OddText>);
+
+// ---- refused files
+
+struct RefusedFile {
+    std::string Name;
+    std::string Content;
+    std::string Reason;  // after "Projekt PATH se ne može otvoriti: "
+};
+
+class RefusedFileTest : public ProjectFileTest, public testing::WithParamInterface<RefusedFile> {};
+
+TEST_P(RefusedFileTest, IsRefusedWithAMessageNamingTheFile) {
+    const std::string path = File("zid.velmaro");
+    WriteAll(path, GetParam().Content);
+    try {
+        OpenProject(path);
+        FAIL() << "opened";
+    } catch (const std::runtime_error& e) {
+        EXPECT_EQ(std::string(e.what()), "Projekt " + path + " se ne može otvoriti: " + GetParam().Reason);
+    }
+}
+
+std::string Wall(const std::string& members) {
+    return R"({"format": "velmaro-project", "version": 1, "walls": [{"type": "nearmirano", "values": {)" +
+           members + "}}]}";
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, RefusedFileTest,
+    testing::Values(
+        RefusedFile{"Truncated", "{\n  \"format\": \"velmaro-project\",\n  \"version\": 1,\n  \"walls\": [",
+                    "datoteka nije ispravan JSON (redak 4, stupac 13)."},
+        RefusedFile{"NotJson", "L=5,00\nH=2,80\n", "datoteka nije ispravan JSON (redak 1, stupac 1)."},
+        RefusedFile{"Empty", "", "datoteka nije ispravan JSON (redak 1, stupac 1)."},
+        RefusedFile{"AnotherFormat", R"({"format": "drugi-program", "version": 1, "walls": []})",
+                    "datoteka nije projekt programa Velmaro."},
+        RefusedFile{"NoFormat", R"([1, 2, 3])", "vrijednost „“ nije objekt."},
+        RefusedFile{
+            "NewerVersion", R"({"format": "velmaro-project", "version": 2, "walls": []})",
+            "datoteka je spremljena novijom verzijom programa (verzija formata 2, ovaj program čita do "
+            "verzije 1)."},
+        RefusedFile{"VersionAsText", R"({"format": "velmaro-project", "version": "1", "walls": []})",
+                    "vrijednost „version“ nije ispravan broj verzije."},
+        RefusedFile{"NumberForAText", Wall(R"("L": 5.0)"), "vrijednost „walls[0].values.L“ nije tekst."},
+        RefusedFile{"NullForAText", Wall(R"("proj": null)"), "vrijednost „walls[0].values.proj“ nije tekst."},
+        RefusedFile{"WallsNotAList", R"({"format": "velmaro-project", "version": 1, "walls": {}})",
+                    "vrijednost „walls“ nije popis."},
+        RefusedFile{"NoWalls", R"({"format": "velmaro-project", "version": 1, "walls": []})",
+                    "projekt nema nijedan zid."},
+        RefusedFile{
+            "UnknownWallType",
+            R"({"format": "velmaro-project", "version": 1, "walls": [{"type": "kameno", "values": {}}]})",
+            "nepoznat tip zida „kameno“ (nearmirano, armirano ili omedeno)."},
+        RefusedFile{"UnknownGroundType", Wall(R"("soil": "F")"),
+                    "vrijednost „walls[0].values.soil“ nije jedna od ponuđenih: „F“."},
+        RefusedFile{"ControlCharacterInTheProjectName",
+                    R"({"format": "velmaro-project", "version": 1, "project": {"name": "Vila\u0007"},)"
+                    R"( "walls": [{"type": "armirano", "values": {}}]})",
+                    "Polje „Naziv projekta“ sadrži nedopušteni kontrolni znak (U+0007)."},
+        RefusedFile{"InvalidUtf8", Wall("\"proj\": \"Vila \xE8\""),
+                    "datoteka nije ispravan JSON (redak 1, stupac 104)."},
+        RefusedFile{"TooLarge", std::string(17 * 1024 * 1024, ' '),
+                    "datoteka je veća od 16 MB, a projekt nikad nije tako velik."}),
+    test::CaseName<RefusedFile>);
+
+TEST_F(ProjectFileTest, AFileThatIsNotThereOrAFolderIsRefused) {
+    for (const auto& [path, reason] : {std::pair{File("nema.velmaro"), "datoteka ne postoji."},
+                                       std::pair{Folder.Path(), "na tom mjestu je mapa, a ne datoteka."}}) {
+        try {
+            OpenProject(path);
+            ADD_FAILURE() << "opened " << path;
+        } catch (const std::runtime_error& e) {
+            EXPECT_EQ(std::string(e.what()), "Projekt " + path + " se ne može otvoriti: " + reason);
+        }
+    }
+}
+
+// Keys it does not know are named; the rest opens, a key left out takes its preset; a byte
+// order mark, which some editors write, is read past.
+TEST_F(ProjectFileTest, UnknownKeysAreNamedAndTheRestOpens) {
+    const std::string path = File("zid.velmaro");
+    WriteAll(path,
+             "\xEF\xBB\xBF"
+             R"({"format": "velmaro-project", "version": 1, "boja": 1,
+        "project": {"name": "Vila", "klijent": "X"},
+        "walls": [{"type": "armirano", "oznaka": 2, "values": {"L": "4,20", "psi9": "1"}}]})");
+    const TOpenedProject opened = OpenProject(path);
+    EXPECT_EQ(opened.Warning,
+              "Projekt " + path +
+                  " sadrži podatke koje ovaj program ne poznaje; izostavljeni su: „project.klijent“, "
+                  "„walls[0].values.psi9“, „walls[0].oznaka“, „boja“.");
+    EXPECT_EQ(opened.Project.Name, "Vila");
+    EXPECT_EQ(opened.Project.Walls.front().Type, wtReinforced);
+    EXPECT_EQ(opened.Project.Walls.front().Values.at("L"), "4,20");
+    EXPECT_EQ(opened.Project.Walls.front().Values.at("H"), "2,80");
+}
+
+// The format's list holds every wall; they come back in their order.
+TEST_F(ProjectFileTest, EveryWallOfTheListComesBack) {
+    TProject project = PresetProject();
+    project.Walls.push_back(project.Walls.front());
+    project.Walls.back().Name = "Z2";
+    project.Walls.back().Type = wtConfined;
+    EXPECT_EQ(ProjectFromJson(ProjectToJson(project), "x").Project, project);
+}
+
+// ---- save faults
+
+TEST_F(ProjectFileTest, AFailedSaveLeavesTheOldFileAsItWas) {
+    const std::string path = File("zid.velmaro");
+    WriteAll(path, "staro");
+    TProject project = PresetProject();
+    project.Note = std::string(100000, 'n');
+    {
+        const test::TFileSizeLimit limit(4096);
+        ASSERT_TRUE(limit.Applied);
+        try {
+            SaveProject(project, path);
+            FAIL() << "saved";
+        } catch (const std::runtime_error& e) {
+            EXPECT_EQ(std::string(e.what()), "Projekt se ne može spremiti u " + path +
+                                                 ": datoteka premašuje najveću dopuštenu veličinu.");
+        }
+    }
+    EXPECT_EQ(ReadAll(path), "staro");
+    EXPECT_EQ(Entries(), std::vector<std::string>{"zid.velmaro"});  // no temporary file left
+}
+
+TEST_F(ProjectFileTest, AMissingFolderIsNamed) {
+    const std::string path = File("nema/zid.velmaro");
+    try {
+        SaveProject(PresetProject(), path);
+        FAIL() << "saved";
+    } catch (const std::runtime_error& e) {
+        EXPECT_EQ(std::string(e.what()), "Projekt se ne može spremiti u " + path + ": mapa ne postoji.");
+    }
+}
+
+TEST_F(ProjectFileTest, AReadOnlyFolderIsNamedAndKeepsTheOldFile) {
+    const std::string path = File("zid.velmaro");
+    WriteAll(path, "staro");
+    chmod(Folder.Path().c_str(), 0500);
+    const bool writable = access(Folder.Path().c_str(), W_OK) == 0;  // root writes anyway
+    if (!writable) {
+        EXPECT_THROW(SaveProject(PresetProject(), path), std::runtime_error);
+    }
+    chmod(Folder.Path().c_str(), 0700);
+    if (writable) GTEST_SKIP() << "this user writes into read-only folders";
+    EXPECT_EQ(ReadAll(path), "staro");
+}
+
+TEST_F(ProjectFileTest, AnExistingFileKeepsItsPermissions) {
+    const std::string path = File("zid.velmaro");
+    WriteAll(path, "staro");
+    chmod(path.c_str(), 0600);
+    SaveProject(PresetProject(), path);
+    struct stat info {};
+    ASSERT_EQ(stat(path.c_str(), &info), 0);
+    EXPECT_EQ(info.st_mode & 07777, 0600u);
+    EXPECT_EQ(OpenProject(path).Project, PresetProject());
+}
+
+TEST_F(ProjectFileTest, ALinkIsWrittenThroughToItsTarget) {
+    fs::create_directory(File("projekti"));
+    WriteAll(File("projekti/zid.velmaro"), "staro");
+    fs::create_symlink("projekti/zid.velmaro", File("veza.velmaro"));
+    fs::create_symlink("projekti/novi.velmaro", File("nova-veza.velmaro"));  // dangling
+    SaveProject(PresetProject(), File("veza.velmaro"));
+    SaveProject(PresetProject(), File("nova-veza.velmaro"));
+    EXPECT_TRUE(fs::is_symlink(File("veza.velmaro")));
+    EXPECT_TRUE(fs::is_symlink(File("nova-veza.velmaro")));
+    EXPECT_EQ(OpenProject(File("projekti/zid.velmaro")).Project, PresetProject());
+    EXPECT_EQ(OpenProject(File("projekti/novi.velmaro")).Project, PresetProject());
+}
+
+}  // namespace
+}  // namespace velmaro
