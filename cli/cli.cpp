@@ -8,6 +8,8 @@
 #include "calc/calculate_wall.h"
 #include "calc/figure_folder.h"
 #include "calc/summary.h"
+#include "document/figure_pictures.h"
+#include "document/report_pages.h"
 #include "input/parameter_sheet.h"
 #include "input/read_input.h"
 #include "report/markup.h"
@@ -19,7 +21,7 @@ namespace {
 
 constexpr std::string_view Usage =
     "Upotreba: velmaro-cli [--type nearmirano|armirano|omedeno] [KLJUČ=VRIJEDNOST ...]\n"
-    "                      [--figures MAPA] [--docx DATOTEKA]\n"
+    "                      [--figures MAPA] [--docx DATOTEKA] [--pdf DATOTEKA]\n"
     "\n"
     "Proračunava zid s unaprijed zadanim vrijednostima ulaznog lista, izmijenjenima\n"
     "argumentima, i ispisuje izvještaj proračuna.\n"
@@ -32,6 +34,7 @@ constexpr std::string_view Usage =
     "                   mapu za slike programa; kamo su spremljene, ispisuje se na\n"
     "                   standardni izlaz za pogreške\n"
     "  --docx DATOTEKA  izvještaj se sprema i kao Word dokument (.docx) u DATOTEKU\n"
+    "  --pdf DATOTEKA   izvještaj se sprema i kao PDF dokument (A4) u DATOTEKU\n"
     "  --help           ovaj opis\n"
     "\n"
     "Argumenti se primjenjuju redom kojim su navedeni.\n"
@@ -74,13 +77,21 @@ void ApplyKeyValue(MapSheet& sheet, std::string_view argument) {
 }
 
 // What the command line asks for: the preset sheet with the arguments applied in order,
-// the folder the figures go to (empty: the program's figure folder) and the file the Word
-// document goes to (empty: none).
+// the folder the figures go to (empty: the program's figure folder) and the files the Word
+// document and the PDF go to (empty: none).
 struct TCliArguments {
     MapSheet Sheet;
     std::string Figures;
     std::string Docx;
+    std::string Pdf;
 };
+
+// The file name after an option that writes a document, or an error naming the option.
+std::string OutputFile(const std::vector<std::string>& args, std::size_t& i) {
+    if (i + 1 == args.size() || args[i + 1].empty())
+        throw std::runtime_error("Argumentu " + args[i] + " nedostaje ime datoteke.");
+    return args[++i];
+}
 
 TCliArguments ParseArguments(const std::vector<std::string>& args) {
     TCliArguments parsed;
@@ -91,9 +102,9 @@ TCliArguments ParseArguments(const std::vector<std::string>& args) {
                 throw std::runtime_error("Argumentu --figures nedostaje mapa.");
             parsed.Figures = args[++i];
         } else if (args[i] == "--docx") {
-            if (i + 1 == args.size() || args[i + 1].empty())
-                throw std::runtime_error("Argumentu --docx nedostaje ime datoteke.");
-            parsed.Docx = args[++i];
+            parsed.Docx = OutputFile(args, i);
+        } else if (args[i] == "--pdf") {
+            parsed.Pdf = OutputFile(args, i);
         } else if (args[i] == "--type") {
             if (i + 1 == args.size()) throw std::runtime_error("Argumentu --type nedostaje tip ziđa.");
             const int wallType = WallTypeIndex(args[++i]);
@@ -125,24 +136,28 @@ int RunCli(const std::vector<std::string>& args, std::ostream& out, std::ostream
         return csAllPassed;
     }
     TInputData input;
-    std::string figures;
-    std::string docxPath;
+    TCliArguments parsed;
     try {
-        TCliArguments parsed = ParseArguments(args);
+        parsed = ParseArguments(args);
         input = ReadInput(parsed.Sheet);
-        figures = parsed.Figures;
-        docxPath = parsed.Docx;
     } catch (const std::exception& e) {
         err << e.what() << '\n';
         return csInputError;
     }
     try {
-        const std::string folder = figures.empty() ? FigureFolder() : ChosenFigureFolder(figures);
+        const std::string folder =
+            parsed.Figures.empty() ? FigureFolder() : ChosenFigureFolder(parsed.Figures);
         err << "Mapa za slike: " << folder << '\n';
         TReport report;
-        CalculateWall(input, report, folder);
+        TFigurePictures pictures;
+        CalculateWall(input, report, folder,
+                      [&](const std::string& path, const std::function<void(TCanvas&)>& paint) {
+                          pictures.Write(path, paint);
+                      });
         out << UnixLines(ReportToText(report));
-        if (!docxPath.empty()) docx::ExportToDocxFile(report, docxPath);
+        if (!parsed.Docx.empty()) docx::ExportToDocxFile(report, parsed.Docx);
+        if (!parsed.Pdf.empty())
+            WriteReportPdf(report, &pictures, {input.proj, input.zid, "", TodayText()}, parsed.Pdf);
         return AllChecksPassed() ? csAllPassed : csCheckFailed;
     } catch (const std::exception& e) {
         err << e.what() << '\n';

@@ -1,6 +1,7 @@
 #include "draw/canvas.h"
 
 #include <QFontMetrics>
+#include <QPainterPath>
 #include <QPen>
 #include <QString>
 #include <algorithm>
@@ -212,10 +213,19 @@ void TCanvas::Ellipse(int left, int top, int right, int bottom) {
 
 void TCanvas::TextOut(int x, int y, const std::u16string& text) {
     const QFont font = CurrentFont();
+    const QPoint baseline(x, y + QFontMetrics(font, MetricsDevice()).ascent());
+    const QString string = QString::fromStdU16String(text);
+    if (FImage == nullptr) {
+        // On a vector device the glyphs are drawn as outlines, which a recorded picture
+        // replays at any resolution without scaling the font by the device's.
+        QPainterPath path;
+        path.addText(baseline, font, string);
+        Painter.fillPath(path, ToQColor(Font.Color));
+        return;
+    }
     Painter.setFont(font);
     Painter.setPen(ToQColor(Font.Color));
-    Painter.drawText(QPoint(x, y + QFontMetrics(font, MetricsDevice()).ascent()),
-                     QString::fromStdU16String(text));
+    Painter.drawText(baseline, string);
 }
 
 int TCanvas::TextWidth(const std::u16string& text) {
