@@ -10,7 +10,6 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QMessageBox>
-#include <QPlainTextEdit>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QScreen>
@@ -22,11 +21,13 @@
 #include <stdexcept>
 
 #include "app/figure_view.h"
+#include "app/results_page.h"
 #include "calc/calculate_wall.h"
 #include "calc/figure_folder.h"
+#include "calc/summary.h"
+#include "document/figure_pictures.h"
 #include "input/read_input.h"
 #include "report/markup.h"
-#include "report/report_text.h"
 #include "word/docx/docx_export.h"
 
 namespace velmaro {
@@ -58,14 +59,6 @@ QFont WindowFont() {
     if (QFontDatabase::hasFamily("Tahoma")) return QFont("Tahoma", 8);
     QFont font = QFontDatabase::systemFont(QFontDatabase::GeneralFont);
     font.setPointSize(8);
-    return font;
-}
-
-// "Courier New" 9 (Liberation Mono through fontconfig): the report's columns need a
-// fixed-width font.
-QFont ReportFont() {
-    QFont font("Courier New", 9);
-    font.setStyleHint(QFont::TypeWriter);
     return font;
 }
 
@@ -138,7 +131,8 @@ QWidget* TfrmMain::BuildTopPanel() {
     exportButton->setObjectName("btnExport");
     exportButton->setGeometry(146, 8, 130, 28);
     connect(exportButton, &QPushButton::clicked, this, &TfrmMain::ExportClick);
-    AddLabel("Jedinice: kN, m, N/mm2 (MPa). Decimalni separator: zarez ili točka.", "lblUnits", panel, 292,
+    BuildDocumentButtons(panel);
+    AddLabel("Jedinice: kN, m, N/mm2 (MPa). Decimalni separator: zarez ili točka.", "lblUnits", panel, 572,
              15);
     return panel;
 }
@@ -192,14 +186,8 @@ void TfrmMain::BuildWallTypeChoice() {
 }
 
 void TfrmMain::BuildResultsPage() {
-    memResults = new QPlainTextEdit(tsResults);
-    memResults->setObjectName("memResults");
-    memResults->setReadOnly(true);
-    memResults->setLineWrapMode(QPlainTextEdit::NoWrap);
-    memResults->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
-    memResults->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
-    memResults->setFont(ReportFont());
-    PageLayout(tsResults)->addWidget(memResults);
+    FResults = new TResultsPage(tsResults);
+    PageLayout(tsResults)->addWidget(FResults);
 }
 
 void TfrmMain::BuildFiguresPage() {
@@ -290,12 +278,18 @@ void TfrmMain::BringToFront() {
 void TfrmMain::RunCalculation() {
     const TInputData input = ReadInput(*this);
     FReport = std::make_unique<TReport>();
-    CalculateWall(input, *FReport, FigureFolder());
+    auto pictures = std::make_unique<TFigurePictures>();
+    CalculateWall(input, *FReport, FigureFolder(),
+                  [&](const std::string& path, const std::function<void(TCanvas&)>& paint) {
+                      pictures->Write(path, paint);
+                  });
+    FPictures = std::move(pictures);
+    FFurniture = {input.proj, input.zid, "", ""};
     ShowReport(*FReport);
 }
 
 void TfrmMain::ShowReport(const TReport& report) {
-    memResults->setPlainText(ToQString(ReportToText(report)));
+    FResults->Show(report, SummaryItems());
     // The first figure is shown below, once the list and the paths agree again.
     const QSignalBlocker quiet(cbFigures);
     cbFigures->clear();
@@ -312,18 +306,7 @@ void TfrmMain::ShowReport(const TReport& report) {
 }
 
 void TfrmMain::CalculateClick() {
-    std::optional<std::string> failure;
-    {
-        // The cursor is back before the error box opens.
-        const TWaitCursor hourglass;
-        try {
-            RunCalculation();
-            pcMain->setCurrentWidget(tsResults);
-        } catch (const std::exception& e) {
-            failure = e.what();
-        }
-    }
-    if (failure) ShowError(*failure);
+    if (RunUnderHourglass()) pcMain->setCurrentWidget(tsResults);
 }
 
 void TfrmMain::ExportClick() {

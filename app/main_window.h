@@ -13,6 +13,8 @@
 #include <string_view>
 #include <vector>
 
+#include "document/figure_pictures.h"
+#include "document/report_pages.h"
 #include "input/parameter_sheet.h"
 #include "report/report.h"
 
@@ -20,13 +22,14 @@ class QButtonGroup;
 class QComboBox;
 class QGroupBox;
 class QLineEdit;
-class QPlainTextEdit;
+class QPagedPaintDevice;
 class QScrollArea;
 class QTabWidget;
 
 namespace velmaro {
 
 class TFigureView;
+class TResultsPage;
 
 // Shows the hourglass for its lifetime; the cursor comes back on every path.
 class TWaitCursor {
@@ -62,6 +65,17 @@ class TfrmMain : public QWidget, public ParameterSheet {
     // opens. An error goes to the error box after "Greška: ".
     void ExportClick();
 
+    // "Izvoz u PDF…": asks for the file, runs the calculation as "Izvoz u Word" does and
+    // writes the report's pages as a PDF file. An error goes to the error box.
+    void PdfClick();
+
+    // "Ispis…": runs the calculation as "Izvoz u Word" does and opens the print preview of
+    // the report's pages.
+    void PrintClick();
+
+    // Paints the pages of the last run's report on `device` (a printer, a PDF writer).
+    void PaintPages(QPagedPaintDevice& device) const;
+
     // Shows the figure selected in the list; a figure file that has vanished is skipped and
     // the picture stays. Raises an error when the file exists but cannot be read.
     void FigureChange();
@@ -86,6 +100,10 @@ class TfrmMain : public QWidget, public ParameterSheet {
     virtual void ExportReport(const TReport& report, const std::function<void(const std::string&)>& saved);
     // Opens a file with the desktop's default program for its type; false when none can.
     virtual bool OpenWithDesktop(const std::string& path);
+    // The file a PDF goes to, asked of the user; empty when the user cancels.
+    virtual std::string AskPdfFile();
+    // The print preview of the report's pages; a test replaces it.
+    virtual void PreviewPrint();
 
   private:
     // Hands a saved document to the desktop, or says where it is when nothing can open it.
@@ -93,6 +111,12 @@ class TfrmMain : public QWidget, public ParameterSheet {
 
     void BuildUI();
     QWidget* BuildTopPanel();
+    void BuildDocumentButtons(QWidget* panel);
+    // RunCalculation under the hourglass; false, after the error box, when it fails.
+    bool RunUnderHourglass();
+    // The page header and footer of the last run, dated today.
+    TPageFurniture PageFurniture() const;
+    void AboutClick();
     void BuildInputPage();
     void BuildWallTypeChoice();
     void BuildResultsPage();
@@ -116,7 +140,7 @@ class TfrmMain : public QWidget, public ParameterSheet {
     int FNextTop = 0;
     QGroupBox* rgWallType = nullptr;
     QButtonGroup* FWallTypes = nullptr;
-    QPlainTextEdit* memResults = nullptr;
+    TResultsPage* FResults = nullptr;
     QComboBox* cbFigures = nullptr;
     TFigureView* imgFigure = nullptr;
 
@@ -124,6 +148,8 @@ class TfrmMain : public QWidget, public ParameterSheet {
     std::map<std::string, QComboBox*, KeyLess> FCombos;
     std::vector<std::string> FFigureFiles;
     std::unique_ptr<TReport> FReport;
+    std::unique_ptr<TFigurePictures> FPictures;  // the vector drawings of FReport's figures
+    TPageFurniture FFurniture;                   // project and wall of FReport
 };
 
 }  // namespace velmaro
