@@ -34,6 +34,9 @@ constexpr double TableBorderPt = 0.5;
 constexpr double CellPaddingPt = 2;
 constexpr const char* BodyFontName = "Calibri";
 
+// Text is set without ligatures, which a PDF's text would lose ("ti" read as a space).
+constexpr QFont::StyleStrategy TextStyleStrategy = QFont::PreferNoShaping;
+
 // The text object of a figure drawn from its vector drawing, and the property naming it.
 constexpr int FigureObjectType = QTextFormat::UserObject + 1;
 constexpr int FigurePathProperty = QTextFormat::UserProperty + 1;
@@ -114,6 +117,7 @@ class TDocumentWriter {
 
     static QTextCharFormat Font(double sizePt, bool bold = false) {
         QTextCharFormat format;
+        format.setFontStyleStrategy(TextStyleStrategy);
         format.setFontPointSize(sizePt);
         format.setFontWeight(bold ? QFont::Bold : QFont::Normal);
         return format;
@@ -176,12 +180,10 @@ class TDocumentWriter {
         format.setLeftMargin(Pt(IndentPt));
         QTextCharFormat font = Font(BodySizePt, true);
         font.setForeground(ToQColor(item.Flag ? PassedColor : FailedColor));
-        Paragraph(format, font);
-        QTextCharFormat anchor = font;
-        anchor.setAnchor(true);
-        anchor.setAnchorNames({CheckAnchor(FChecks++)});
-        FCursor.insertText(QString(), anchor);
-        InsertMarkup(FCursor, item.Text1, font);
+        // The whole line is the target of the results band's link to it.
+        font.setAnchor(true);
+        font.setAnchorNames({CheckAnchor(FChecks++)});
+        Line(format, font, item.Text1);
     }
 
     // The figure's vector drawing, else its JPEG file, scaled to at most the widest picture.
@@ -334,6 +336,7 @@ std::unique_ptr<QTextDocument> ReportToDocument(const TReport& report, const TDo
     if (options.Device != nullptr) document->documentLayout()->setPaintDevice(options.Device);
     QFont font(BodyFontName);
     font.setPointSizeF(BodySizePt);
+    font.setStyleStrategy(TextStyleStrategy);
     document->setDefaultFont(font);
     TDocumentWriter(report, options, *document).Items();
     return document;
