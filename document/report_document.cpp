@@ -259,15 +259,18 @@ class TDocumentWriter {
         }
     }
 
-    void Cell(QTextTable& table, int row, int column, std::string_view text, bool header) {
-        QTextTableCell cell = table.cellAt(row, column);
-        if (header) {
-            QTextTableCellFormat format = cell.format().toTableCellFormat();
-            format.setBackground(ToQColor(HeaderShading));
-            cell.setFormat(format);
-        }
-        QTextCursor cursor = cell.firstCursorPosition();
-        InsertMarkup(cursor, text, Font(TableFontSizePt, header));
+    static void Cell(QTextTable& table, int row, int column, std::string_view text,
+                     const QTextCharFormat& font) {
+        QTextCursor cursor = table.cellAt(row, column).firstCursorPosition();
+        InsertMarkup(cursor, text, font);
+    }
+
+    static void HeaderCell(QTextTable& table, int column, std::string_view text) {
+        QTextTableCell cell = table.cellAt(0, column);
+        QTextTableCellFormat format = cell.format().toTableCellFormat();
+        format.setBackground(ToQColor(HeaderShading));
+        cell.setFormat(format);
+        Cell(table, 0, column, text, Font(TableFontSizePt, true));
     }
 
     // Writes the table that begins at item `first` (a header, or rows under the default
@@ -298,13 +301,16 @@ class TDocumentWriter {
         format.setCellPadding(Pt(CellPaddingPt));
         QTextTable* table = FCursor.insertTable(rows + 1, TableColumns, format);
         for (int column = 0; column < TableColumns; ++column)
-            Cell(*table, 0, column, header[static_cast<std::size_t>(column)], true);
+            HeaderCell(*table, column, header[static_cast<std::size_t>(column)]);
         for (int r = 0; r < rows; ++r) {
             const TRepItem row = FReport.GetItem(next + r);
             const std::array<const std::string*, TableColumns> cells = {&row.Text1, &row.Text2, &row.Text3,
                                                                         &row.Text4};
+            QTextCharFormat font = Font(TableFontSizePt, !row.Flag);
+            // A failed check's row of the summary stands out as its check line does.
+            if (!row.Flag) font.setForeground(ToQColor(FailedColor));
             for (int column = 0; column < TableColumns; ++column)
-                Cell(*table, r + 1, column, *cells[static_cast<std::size_t>(column)], false);
+                Cell(*table, r + 1, column, *cells[static_cast<std::size_t>(column)], font);
         }
         FCursor.movePosition(QTextCursor::End);
         return next + rows;

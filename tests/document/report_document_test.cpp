@@ -89,15 +89,16 @@ INSTANTIATE_TEST_SUITE_P(
                       EXPECT_EQ(FormatAt(d, "druga").foreground().color(), Color(FailedColor));
                       EXPECT_TRUE(d.toHtml().contains("name=\"" + CheckAnchor(1) + "\""));
                   }},
-        TItemCase{"TableHasAShadedBoldRepeatedHeader",
+        TItemCase{"TableHasAShadedBoldRepeatedHeaderAndAFailedRowInRed",
                   [](TReport& r) {
                       r.AddTableHeader("Provjera", "Vrsta", "{eta}", "Rezultat");
                       r.AddTableRow("Posmik", "nosivost", "0,559", "ZADOVOLJAVA");
+                      r.AddTableRow("Vitkost", "konstrukcijski", "–", "NE ZADOVOLJAVA", false);
                   },
                   [](const QTextDocument& d) {
                       QTextTable* table = FirstTable(d);
                       ASSERT_NE(table, nullptr);
-                      EXPECT_EQ(table->rows(), 2);
+                      EXPECT_EQ(table->rows(), 3);
                       EXPECT_EQ(table->columns(), 4);
                       EXPECT_EQ(table->format().headerRowCount(), 1);
                       EXPECT_EQ(table->cellAt(0, 2).firstCursorPosition().block().text(),
@@ -105,6 +106,8 @@ INSTANTIATE_TEST_SUITE_P(
                       EXPECT_EQ(table->cellAt(0, 0).format().background().color(), Color(HeaderShading));
                       EXPECT_EQ(FormatAt(d, "Provjera").fontWeight(), QFont::Bold);
                       EXPECT_EQ(FormatAt(d, "Posmik").fontWeight(), QFont::Normal);
+                      EXPECT_EQ(FormatAt(d, "Vitkost").foreground().color(), Color(FailedColor));
+                      EXPECT_EQ(FormatAt(d, "Vitkost").fontWeight(), QFont::Bold);
                   }},
         TItemCase{"RowsWithoutAHeaderGetTheDefaultHeader",
                   [](TReport& r) { r.AddTableRow("Duljina zida", "L", "5,00", "m"); },
