@@ -6,7 +6,7 @@
 #include "draw/spectrum_figure.h"
 #include "input/design_spectrum.h"
 #include "input/wall_input.h"
-#include "report/format_fixed.h"
+#include "report/formula_text.h"
 
 namespace velmaro {
 namespace {
@@ -35,8 +35,9 @@ std::string SpectrumBranchText(TSpectrumBranch branch, double ag, double S, doub
         case sbRising:
             return "T_{1} {le} T_{B}:   S_{d} = a_{g}{cdot}S{cdot}[2/3 + T_{1}/T_{B}{cdot}(2,5/q - 2/3)]";
         case sbPlateau:
-            return "T_{B} < T_{1} {le} T_{C}:   S_{d} = a_{g}{cdot}S{cdot}2,5/q = " + FormatFixed(ag, 3) +
-                   "{cdot}" + FormatFixed(S, 2) + "{cdot}2,5/" + FormatFixed(q, 2);
+            return FormulaText(
+                "T_{B} < T_{1} {le} T_{C}:   S_{d} = a_{g}{cdot}S{cdot}2,5/q = {:3}{cdot}{:2}{cdot}2,5/{:2}",
+                ag, S, q);
         case sbDescending:
             return "T_{C} < T_{1} {le} T_{D}:   S_{d} = a_{g}{cdot}S{cdot}2,5/q{cdot}T_{C}/T_{1} {ge} "
                    "0,2{cdot}a_{g}";
@@ -55,33 +56,33 @@ double DesignGroundAcceleration(double gammaI, double agR) {
 
 void WriteBaseShear(TCalcContext& ctx) {
     const TInputData& in = ctx.In;
-    const double ag = ctx.W.ag;
-    const TSoilParameters& soil = ctx.W.soil;
+    const double ag = ctx.Working.ag;
+    const TSoilParameters& soil = ctx.Working.soil;
     TReport& r = ctx.Report;
     r.AddHeading2("4.2 Proračunski spektar i ukupna potresna poprečna sila (metoda bočnih sila)");
-    r.AddFormula("a_{g} = {gamma}_{I}{cdot}a_{gR} = " + FormatFixed(in.gI, 2) + "{cdot}" +
-                 FormatFixed(in.agR, 3) + " = " + FormatFixed(ag, 3) + " g");
-    r.AddFormula("Tlo " + std::string(GroundTypeLetters[GroundTypeIndex(in.soil)]) +
-                 ":   S = " + FormatFixed(soil.S, 2) + ";   T_{B} = " + FormatFixed(soil.TB, 2) +
-                 " s;   T_{C} = " + FormatFixed(soil.TC, 2) + " s;   T_{D} = " + FormatFixed(soil.TD, 2) +
-                 " s   (HRN EN 1998-1, tablica 3.2)");
+    r.AddFormula(FormulaText("a_{g} = {gamma}_{I}{cdot}a_{gR} = {:2}{cdot}{:3} = {:3} g", in.gI, in.agR, ag));
+    r.AddFormula(
+        FormulaText("Tlo {}:   S = {:2};   T_{B} = {:2} s;   T_{C} = {:2} s;   T_{D} = {:2} s   "
+                    "(HRN EN 1998-1, tablica 3.2)",
+                    GroundTypeLetters[GroundTypeIndex(in.soil)], soil.S, soil.TB, soil.TC, soil.TD));
 
     const double T1 = FundamentalPeriod(in.Ct, in.Hb);
-    r.AddFormula("T_{1} = C_{t}{cdot}H^{3/4} = " + FormatFixed(in.Ct, 3) + "{cdot}" + FormatFixed(in.Hb, 2) +
-                 "^{3/4} = " + FormatFixed(T1, 3) + " s   (izraz 4.6)");
+    r.AddFormula(FormulaText("T_{1} = C_{t}{cdot}H^{3/4} = {:3}{cdot}{:2}^{3/4} = {:3} s   (izraz 4.6)",
+                             in.Ct, in.Hb, T1));
 
     const double Sd = DesignSpectrum(T1, ag, soil.S, soil.TB, soil.TC, soil.TD, in.q);
-    r.AddFormula(SpectrumBranchText(SpectrumBranch(T1, soil.TB, soil.TC, soil.TD), ag, soil.S, in.q) + " = " +
-                 FormatFixed(Sd, 4) + " g");
+    r.AddFormula(
+        FormulaText("{} = {:4} g",
+                    SpectrumBranchText(SpectrumBranch(T1, soil.TB, soil.TC, soil.TD), ag, soil.S, in.q), Sd));
 
     const double lambda = CorrectionFactor(T1, soil.TC, in.n);
-    r.AddFormula("{lambda} = " + FormatFixed(lambda, 2) +
-                 "   (0,85 za T_{1} {le} 2{cdot}T_{C} i više od dvije etaže, inače 1,0)");
+    r.AddFormula(FormulaText(
+        "{lambda} = {:2}   (0,85 za T_{1} {le} 2{cdot}T_{C} i više od dvije etaže, inače 1,0)", lambda));
 
     ctx.Fb = BaseShear(Sd, lambda, in.W);
-    r.AddFormula("F_{b} = S_{d}(T_{1}){cdot}{lambda}{cdot}W = " + FormatFixed(Sd, 4) + "{cdot}" +
-                 FormatFixed(lambda, 2) + "{cdot}" + FormatFixed(in.W, 0) + " = " + FormatFixed(ctx.Fb, 2) +
-                 " kN   (izraz 4.5)");
+    r.AddFormula(FormulaText(
+        "F_{b} = S_{d}(T_{1}){cdot}{lambda}{cdot}W = {:4}{cdot}{:2}{cdot}{:0} = {:2} kN   (izraz 4.5)", Sd,
+        lambda, in.W, ctx.Fb));
 
     ctx.WriteFigure(
         "4.2", "spektar", "Proračunski spektar odziva i osnovni period konstrukcije",

@@ -10,7 +10,7 @@ namespace velmaro {
 TCalcContext::TCalcContext(const TInputData& input, TReport& report, std::string folder,
                            TFigureWriter writeFigure)
     : In(input),
-      W(ComputeWorkingValues(input)),
+      Working(ComputeWorkingValues(input)),
       Report(report),
       Folder(std::move(folder)),
       FWriteFigure(std::move(writeFigure)),

@@ -6,8 +6,8 @@
 #include <string>
 #include <string_view>
 
-#include "calc/previous_figures.h"
 #include "calc/calculate_wall.h"
+#include "calc/previous_figures.h"
 #include "calc/working_values.h"
 #include "input/wall_input.h"
 #include "report/report.h"
@@ -20,7 +20,7 @@ class TCalcContext {
                  TFigureWriter writeFigure = DrawFigureFile);
 
     const TInputData& In;
-    const TWorkingValues W;
+    const TWorkingValues Working;
     TReport& Report;
 
     // Results one seismic sub-section hands to the next: the base shear of the building

@@ -6,7 +6,7 @@
 #include "calc/in_plane_shear.h"
 #include "calc/summary.h"
 #include "draw/base_figures.h"
-#include "report/format_fixed.h"
+#include "report/formula_text.h"
 
 namespace velmaro {
 namespace {
@@ -56,7 +56,7 @@ double ReinforcementStrain(double d, double x) {
 // Flexural resistance of reinforced or confined masonry about the wall's centre line
 // [kNm]: the stress block's force and the reinforcement force F_s [kN] at effective depth
 // d (EN 1996-1-1, 6.6.1 and 6.9.1); lengths in m.
-double ReinforcedMomentResistance(double x, double t, double fds, double L, double Fs, double d) {
+double ReinforcedInPlaneMomentResistance(double x, double t, double fds, double L, double Fs, double d) {
     return 0.8 * x * t * fds * 1000 * (L / 2 - 0.4 * x) + Fs * (d - L / 2);
 }
 
@@ -68,20 +68,20 @@ void WriteUnreinforcedFlexure(TCalcContext& ctx) {
     TReport& r = ctx.Report;
     const double L = ctx.In.L;
     const double t = ctx.In.t;
-    const double fds = ctx.W.fds;
+    const double fds = ctx.Working.fds;
     const double NEd = ctx.NEd;
     r.AddText(
         "Otpornost se određuje iz ravnoteže uz pravokutni dijagram tlačnih naprezanja intenziteta "
         "0,85{cdot}f_{d,s}; duljina tlačne zone je a = N_{Ed}/(0,85{cdot}f_{d,s}{cdot}t), pa je M_{Rd} = "
         "N_{Ed}{cdot}(L - a)/2:");
     const double nu = NormalisedAxialForce(NEd, L, t, fds);
-    r.AddFormula("{nu} = N_{Ed}/(L{cdot}t{cdot}f_{d,s}) = " + FormatFixed(NEd, 2) + "/(" + FormatFixed(L, 2) +
-                 "{cdot}" + FormatFixed(t, 3) + "{cdot}" + FormatFixed(fds, 3) +
-                 "{cdot}10{3}) = " + FormatFixed(nu, 4));
+    r.AddFormula(FormulaText(
+        "{nu} = N_{Ed}/(L{cdot}t{cdot}f_{d,s}) = {:2}/({:2}{cdot}{:3}{cdot}{:3}{cdot}10{3}) = {:4}", NEd, L,
+        t, fds, nu));
     const double MRd = UnreinforcedMomentResistance(NEd, L, nu);
-    r.AddFormula("M_{Rd} = N_{Ed}{cdot}L/2{cdot}(1 - {nu}/0,85) = " + FormatFixed(NEd, 2) + "{cdot}" +
-                 FormatFixed(L, 2) + "/2{cdot}(1 - " + FormatFixed(nu, 4) +
-                 "/0,85) = " + FormatFixed(MRd, 2) + " kNm");
+    r.AddFormula(FormulaText(
+        "M_{Rd} = N_{Ed}{cdot}L/2{cdot}(1 - {nu}/0,85) = {:2}{cdot}{:2}/2{cdot}(1 - {:4}/0,85) = {:2} kNm",
+        NEd, L, nu, MRd));
     CheckFlexure(ctx, MRd);
 
     // The elastic distribution is shown only; nothing is checked against it.
@@ -95,8 +95,7 @@ void WriteUnreinforcedFlexure(TCalcContext& ctx) {
         sigmaMax = 2 * MeanCompressiveStress(NEd, t, lc);
     }
     r.AddText("Elastična raspodjela naprezanja u dnu zida (za prikaz):");
-    r.AddFormula("{sigma}_{max} = " + FormatFixed(sigmaMax, 3) +
-                 " N/mm{2}  {le}  f_{d,s} = " + FormatFixed(fds, 3) + " N/mm{2}");
+    r.AddFormula(FormulaText("{sigma}_{max} = {:3} N/mm{2}  {le}  f_{d,s} = {:3} N/mm{2}", sigmaMax, fds));
     ctx.WriteFigure("4.5", "naprezanja",
                     "Raspodjela tlačnih naprezanja u dnu zida i duljina tlačnog dijela l_{c}",
                     [&](TCanvas& canvas) { PaintBaseStresses(canvas, L, lc, sigmaMax, e); });
@@ -107,8 +106,8 @@ void WriteReinforcedFlexure(TCalcContext& ctx) {
     const TInputData& in = ctx.In;
     const double L = in.L;
     const double t = in.t;
-    const double fds = ctx.W.fds;
-    const double fyd = ctx.W.fyd;
+    const double fds = ctx.Working.fds;
+    const double fyd = ctx.Working.fyd;
     const double NEd = ctx.NEd;
 
     double As = in.AsEnd;
@@ -125,34 +124,35 @@ void WriteReinforcedFlexure(TCalcContext& ctx) {
             "Omeđeno ziđe (HRN EN 1996-1-1, 6.9.1): proračun kao za armirano ziđe, s armaturom vlačnog "
             "serklaža; tlačna zona se proračunava s čvrstoćom ziđa (beton i armatura tlačnog serklaža se "
             "zanemaruju).");
-        r.AddFormula("a = b_{c}/2 = " + FormatFixed(a, 3) + " m");
+        r.AddFormula(FormulaText("a = b_{c}/2 = {:3} m", a));
     }
     const double d = L - a;
-    r.AddFormula("d = L - a = " + FormatFixed(L, 2) + " - " + FormatFixed(a, 3) + " = " + FormatFixed(d, 3) +
-                 " m");
+    r.AddFormula(FormulaText("d = L - a = {:2} - {:3} = {:3} m", L, a, d));
     const double Fs = ReinforcementForce(As, fyd);
     const double x = NeutralAxisDepth(NEd, Fs, t, fds);
-    r.AddFormula("x = (N_{Ed} + A_{s}{cdot}f_{yd})/(0,8{cdot}t{cdot}f_{d,s}) = (" + FormatFixed(NEd, 2) +
-                 " + " + FormatFixed(Fs, 2) + ")/(0,8{cdot}" + FormatFixed(t, 3) + "{cdot}" +
-                 FormatFixed(fds, 3) + "{cdot}10{3}) = " + FormatFixed(x, 3) + " m");
+    r.AddFormula(
+        FormulaText("x = (N_{Ed} + A_{s}{cdot}f_{yd})/(0,8{cdot}t{cdot}f_{d,s}) = ({:2} + "
+                    "{:2})/(0,8{cdot}{:3}{cdot}{:3}{cdot}10{3}) = "
+                    "{:3} m",
+                    NEd, Fs, t, fds, x));
 
     const double epsS = ReinforcementStrain(d, x);
     const double epsYd = fyd / SteelModulus;
-    r.AddFormula("{eps}_{s} = 0,0035{cdot}(d - x)/x = 0,0035{cdot}(" + FormatFixed(d, 3) + " - " +
-                 FormatFixed(x, 3) + ")/" + FormatFixed(x, 3) + " = " + FormatFixed(1000 * epsS, 2) + " ‰");
-    CheckRequirement(r, "Popuštanje vlačne armature",
-                     "{eps}_{s} = " + FormatFixed(1000 * epsS, 2) +
-                         " ‰ {ge} {eps}_{yd} = f_{yd}/E_{s} = " + FormatFixed(1000 * epsYd, 2) + " ‰",
-                     epsS >= epsYd);
+    r.AddFormula(FormulaText("{eps}_{s} = {:4}{cdot}(d - x)/x = {:4}{cdot}({:3} - {:3})/{:3} = {:2} ‰",
+                             MasonryUltimateStrain, MasonryUltimateStrain, d, x, x, 1000 * epsS));
+    CheckRequirement(
+        r, "Popuštanje vlačne armature",
+        FormulaText("{eps}_{s} = {:2} ‰ {ge} {eps}_{yd} = f_{yd}/E_{s} = {:2} ‰", 1000 * epsS, 1000 * epsYd),
+        epsS >= epsYd);
 
     // The reinforcement force is taken at f_yd whether or not it yields.
-    const double MRd = ReinforcedMomentResistance(x, t, fds, L, Fs, d);
+    const double MRd = ReinforcedInPlaneMomentResistance(x, t, fds, L, Fs, d);
     r.AddFormula(
         "M_{Rd} = 0,8{cdot}x{cdot}t{cdot}f_{d,s}{cdot}(L/2 - 0,4{cdot}x) + A_{s}{cdot}f_{yd}{cdot}(d - L/2)");
-    r.AddFormula("M_{Rd} = 0,8{cdot}" + FormatFixed(x, 3) + "{cdot}" + FormatFixed(t, 3) + "{cdot}" +
-                 FormatFixed(fds, 3) + "{cdot}10{3}{cdot}(" + FormatFixed(L / 2, 3) + " - 0,4{cdot}" +
-                 FormatFixed(x, 3) + ") + " + FormatFixed(Fs, 2) + "{cdot}(" + FormatFixed(d, 3) + " - " +
-                 FormatFixed(L / 2, 3) + ") = " + FormatFixed(MRd, 2) + " kNm");
+    r.AddFormula(
+        FormulaText("M_{Rd} = 0,8{cdot}{:3}{cdot}{:3}{cdot}{:3}{cdot}10{3}{cdot}({:3} - 0,4{cdot}{:3}) + "
+                    "{:2}{cdot}({:3} - {:3}) = {:2} kNm",
+                    x, t, fds, L / 2, x, Fs, d, L / 2, MRd));
     CheckFlexure(ctx, MRd);
     ctx.WriteFigure(
         "4.5", "ravnoteza", "Ravnoteža unutarnjih sila u dnu zida (pravokutni dijagram naprezanja)",

@@ -6,7 +6,7 @@
 #include <string>
 
 #include "calc/summary.h"
-#include "report/format_fixed.h"
+#include "report/formula_text.h"
 
 namespace velmaro {
 namespace {
@@ -99,9 +99,9 @@ double MaxShearResistance(double t, double L) {
 
 // f_vd and its line, the same in both branches.
 double WriteDesignShearStrength(TCalcContext& ctx, double fvk) {
-    const double fvd = DesignShearStrength(fvk, ctx.W.gammaMs);
-    ctx.Report.AddFormula("f_{vd} = f_{vk}/{gamma}_{M,s} = " + FormatFixed(fvk, 3) + "/" +
-                          FormatFixed(ctx.W.gammaMs, 2) + " = " + FormatFixed(fvd, 4) + " N/mm{2}");
+    const double fvd = DesignShearStrength(fvk, ctx.Working.gammaMs);
+    ctx.Report.AddFormula(FormulaText("f_{vd} = f_{vk}/{gamma}_{M,s} = {:3}/{:2} = {:4} N/mm{2}", fvk,
+                                      ctx.Working.gammaMs, fvd));
     return fvd;
 }
 
@@ -114,39 +114,39 @@ double WriteCompressedLengthResistance(TCalcContext& ctx) {
     r.AddHeading2("4.4 Otpornost na posmik u ravnini zida (HRN EN 1996-1-1, 6.2 i 3.6.2)");
 
     const double e = ShearEccentricity(ctx.MEd, ctx.NEd);
-    r.AddFormula("e = M_{Ed}/N_{Ed} = " + FormatFixed(ctx.MEd, 2) + "/" + FormatFixed(ctx.NEd, 2) + " = " +
-                 FormatFixed(e, 3) + " m");
+    r.AddFormula(FormulaText("e = M_{Ed}/N_{Ed} = {:2}/{:2} = {:3} m", ctx.MEd, ctx.NEd, e));
     double lc = L;
     if (WholeBaseCompressed(e, L)) {
-        r.AddFormula("e {le} L/6 = " + FormatFixed(L / 6, 3) +
-                     " m   {arrow}   cijeli presjek je tlačen:  l_{c} = L = " + FormatFixed(lc, 3) + " m");
+        r.AddFormula(FormulaText(
+            "e {le} L/6 = {:3} m   {arrow}   cijeli presjek je tlačen:  l_{c} = L = {:3} m", L / 6, lc));
     } else {
         lc = CrackedCompressedLength(e, L);
-        r.AddFormula("e > L/6 = " + FormatFixed(L / 6, 3) +
-                     " m   {arrow}   l_{c} = 3{cdot}(L/2 - e) = 3{cdot}(" + FormatFixed(L / 2, 3) + " - " +
-                     FormatFixed(e, 3) + ") = " + FormatFixed(lc, 3) + " m");
+        r.AddFormula(FormulaText(
+            "e > L/6 = {:3} m   {arrow}   l_{c} = 3{cdot}(L/2 - e) = 3{cdot}({:3} - {:3}) = {:3} m", L / 6,
+            L / 2, e, lc));
     }
 
     double VRd = 0;
     if (lc > NilLength) {
         const double sigmaD = MeanCompressiveStress(ctx.NEd, t, lc);
-        r.AddFormula("{sigma}_{d} = N_{Ed}/(t{cdot}l_{c}) = " + FormatFixed(ctx.NEd, 2) + "/(" +
-                     FormatFixed(t, 3) + "{cdot}" + FormatFixed(lc, 3) +
-                     "{cdot}10{3}) = " + FormatFixed(sigmaD, 3) + " N/mm{2}");
+        r.AddFormula(FormulaText(
+            "{sigma}_{d} = N_{Ed}/(t{cdot}l_{c}) = {:2}/({:3}{cdot}{:3}{cdot}10{3}) = {:3} N/mm{2}", ctx.NEd,
+            t, lc, sigmaD));
         const double fromStress = ShearStrengthFromStress(in.fvk0, sigmaD);
         const double fvlt = ShearStrengthLimit(in.fb);
-        r.AddFormula("f_{vk} = f_{vk0} + 0,4{cdot}{sigma}_{d} = " + FormatFixed(in.fvk0, 3) + " + 0,4{cdot}" +
-                     FormatFixed(sigmaD, 3) + " = " + FormatFixed(fromStress, 3) + " N/mm{2}");
-        r.AddFormula("f_{vlt} = 0,065{cdot}f_{b} = 0,065{cdot}" + FormatFixed(in.fb, 2) + " = " +
-                     FormatFixed(fvlt, 3) + " N/mm{2}");
+        r.AddFormula(
+            FormulaText("f_{vk} = f_{vk0} + 0,4{cdot}{sigma}_{d} = {:3} + 0,4{cdot}{:3} = {:3} N/mm{2}",
+                        in.fvk0, sigmaD, fromStress));
+        r.AddFormula(FormulaText("f_{vlt} = 0,065{cdot}f_{b} = 0,065{cdot}{:2} = {:3} N/mm{2}", in.fb, fvlt));
         const double fvk = CharacteristicShearStrength(fromStress, fvlt);
-        r.AddFormula("f_{vk} = min(f_{vk0} + 0,4{cdot}{sigma}_{d}; f_{vlt}) = " + FormatFixed(fvk, 3) +
-                     " N/mm{2}");
+        r.AddFormula(
+            FormulaText("f_{vk} = min(f_{vk0} + 0,4{cdot}{sigma}_{d}; f_{vlt}) = {:3} N/mm{2}", fvk));
         const double fvd = WriteDesignShearStrength(ctx, fvk);
         VRd = MasonryShearResistance(fvd, t, lc);
-        r.AddFormula("V_{Rd} = f_{vd}{cdot}t{cdot}l_{c} = " + FormatFixed(fvd, 4) + "{cdot}" +
-                     FormatFixed(t, 3) + "{cdot}" + FormatFixed(lc, 3) +
-                     "{cdot}10{3} = " + FormatFixed(VRd, 2) + " kN   (izraz 6.13)");
+        r.AddFormula(
+            FormulaText("V_{Rd} = f_{vd}{cdot}t{cdot}l_{c} = {:4}{cdot}{:3}{cdot}{:3}{cdot}10{3} = {:2} kN   "
+                        "(izraz 6.13)",
+                        fvd, t, lc, VRd));
     } else {
         r.AddText("Rezultanta uzdužne sile izlazi izvan presjeka – zid nema posmičnu nosivost (prevrtanje).");
     }
@@ -159,7 +159,7 @@ double WriteCompressedLengthResistance(TCalcContext& ctx) {
 }
 
 // Reinforced walls: the masonry over the whole length plus the bed-joint reinforcement.
-double WriteReinforcedResistance(TCalcContext& ctx) {
+double WriteReinforcedShearResistance(TCalcContext& ctx) {
     const TInputData& in = ctx.In;
     TReport& r = ctx.Report;
     const double L = in.L;
@@ -167,33 +167,36 @@ double WriteReinforcedResistance(TCalcContext& ctx) {
     r.AddHeading2("4.4 Otpornost na posmik u ravnini zida (HRN EN 1996-1-1, 6.7.2)");
 
     const double sigmaD = MeanCompressiveStress(ctx.NEd, t, L);
-    r.AddFormula("{sigma}_{d} = N_{Ed}/(t{cdot}L) = " + FormatFixed(ctx.NEd, 2) + "/(" + FormatFixed(t, 3) +
-                 "{cdot}" + FormatFixed(L, 2) + "{cdot}10{3}) = " + FormatFixed(sigmaD, 3) + " N/mm{2}");
+    r.AddFormula(
+        FormulaText("{sigma}_{d} = N_{Ed}/(t{cdot}L) = {:2}/({:3}{cdot}{:2}{cdot}10{3}) = {:3} N/mm{2}",
+                    ctx.NEd, t, L, sigmaD));
     const double fromStress = ShearStrengthFromStress(in.fvk0, sigmaD);
     const double fvlt = ShearStrengthLimit(in.fb);
     const double fvk = CharacteristicShearStrength(fromStress, fvlt);
-    r.AddFormula("f_{vk} = min(f_{vk0} + 0,4{cdot}{sigma}_{d}; 0,065{cdot}f_{b}) = min(" +
-                 FormatFixed(fromStress, 3) + "; " + FormatFixed(fvlt, 3) + ") = " + FormatFixed(fvk, 3) +
-                 " N/mm{2}");
+    r.AddFormula(FormulaText(
+        "f_{vk} = min(f_{vk0} + 0,4{cdot}{sigma}_{d}; 0,065{cdot}f_{b}) = min({:3}; {:3}) = {:3} N/mm{2}",
+        fromStress, fvlt, fvk));
     const double fvd = WriteDesignShearStrength(ctx, fvk);
     const double VRd1 = MasonryShearResistance(fvd, t, L);
-    r.AddFormula("V_{Rd1} = f_{vd}{cdot}t{cdot}L = " + FormatFixed(fvd, 4) + "{cdot}" + FormatFixed(t, 3) +
-                 "{cdot}" + FormatFixed(L, 2) + "{cdot}10{3} = " + FormatFixed(VRd1, 2) + " kN");
+    r.AddFormula(FormulaText("V_{Rd1} = f_{vd}{cdot}t{cdot}L = {:4}{cdot}{:3}{cdot}{:2}{cdot}10{3} = {:2} kN",
+                             fvd, t, L, VRd1));
 
     const int nh = ReinforcedBedJoints(in.H, in.sw);
     const double sumAsw = nh * in.Asw;
-    r.AddFormula("n_{h} = h/s = " + FormatFixed(in.H, 2) + "/" + FormatFixed(in.sw, 2) + " = " +
-                 std::to_string(nh) + " sljubnica;   {Sum}A_{sw} = " + std::to_string(nh) + "{cdot}" +
-                 FormatFixed(in.Asw, 1) + " = " + FormatFixed(sumAsw, 0) + " mm{2}");
-    const double VRd2 = ReinforcementShearResistance(sumAsw, ctx.W.fyd);
-    r.AddFormula("V_{Rd2} = 0,9{cdot}{Sum}A_{sw}{cdot}f_{yd} = 0,9{cdot}" + FormatFixed(sumAsw, 0) +
-                 "{cdot}" + FormatFixed(ctx.W.fyd, 1) + "{cdot}10^{-3} = " + FormatFixed(VRd2, 2) + " kN");
+    r.AddFormula(
+        FormulaText("n_{h} = h/s = {:2}/{:2} = {:0} sljubnica;   {Sum}A_{sw} = {:0}{cdot}{:1} = {:0} mm{2}",
+                    in.H, in.sw, nh, nh, in.Asw, sumAsw));
+    const double VRd2 = ReinforcementShearResistance(sumAsw, ctx.Working.fyd);
+    r.AddFormula(FormulaText(
+        "V_{Rd2} = 0,9{cdot}{Sum}A_{sw}{cdot}f_{yd} = 0,9{cdot}{:0}{cdot}{:1}{cdot}10^{-3} = {:2} kN", sumAsw,
+        ctx.Working.fyd, VRd2));
     const double VRdMax = MaxShearResistance(t, L);
-    r.AddFormula("V_{Rd,max} = 2,0 N/mm{2}{cdot}t{cdot}L = 2,0{cdot}" + FormatFixed(t, 3) + "{cdot}" +
-                 FormatFixed(L, 2) + "{cdot}10{3} = " + FormatFixed(VRdMax, 2) + " kN");
+    r.AddFormula(
+        FormulaText("V_{Rd,max} = 2,0 N/mm{2}{cdot}t{cdot}L = 2,0{cdot}{:3}{cdot}{:2}{cdot}10{3} = {:2} kN",
+                    t, L, VRdMax));
     const double VRd = std::min(VRd1 + VRd2, VRdMax);
-    r.AddFormula("V_{Rd} = min(V_{Rd1} + V_{Rd2}; V_{Rd,max}) = min(" + FormatFixed(VRd1 + VRd2, 2) + "; " +
-                 FormatFixed(VRdMax, 2) + ") = " + FormatFixed(VRd, 2) + " kN");
+    r.AddFormula(FormulaText("V_{Rd} = min(V_{Rd1} + V_{Rd2}; V_{Rd,max}) = min({:2}; {:2}) = {:2} kN",
+                             VRd1 + VRd2, VRdMax, VRd));
     return VRd;
 }
 
@@ -217,24 +220,21 @@ void WriteSeismicWallForces(TCalcContext& ctx) {
     ctx.VEd = WallShearForce(in.delta, in.share, ctx.Fb);
     const double h0 = ZeroMomentHeight(in.alphaM, in.H);
     ctx.MEd = WallBaseMoment(ctx.VEd, h0);
-    ctx.NEd = SeismicAxialForce(in.Gk, in.psi2, in.Qk, ctx.W.Gw, in.L);
+    ctx.NEd = SeismicAxialForce(in.Gk, in.psi2, in.Qk, ctx.Working.Gw, in.L);
 
     r.AddHeading2("4.3 Unutarnje sile u zidu (potresna proračunska situacija G + {psi}_{2}Q + A_{Ed})");
-    r.AddFormula("V_{Ed} = {delta}{cdot}k{cdot}F_{b} = " + FormatFixed(in.delta, 2) + "{cdot}" +
-                 FormatFixed(in.share / 100, 4) + "{cdot}" + FormatFixed(ctx.Fb, 2) + " = " +
-                 FormatFixed(ctx.VEd, 2) + " kN");
-    r.AddFormula("h_{0} = {alpha}_{M}{cdot}h = " + FormatFixed(in.alphaM, 2) + "{cdot}" +
-                 FormatFixed(in.H, 2) + " = " + FormatFixed(h0, 3) + " m");
-    r.AddFormula("M_{Ed} = V_{Ed}{cdot}h_{0} = " + FormatFixed(ctx.VEd, 2) + "{cdot}" + FormatFixed(h0, 3) +
-                 " = " + FormatFixed(ctx.MEd, 2) + " kNm");
-    r.AddFormula("N_{Ed} = (G_{k} + {psi}_{2}{cdot}Q_{k}){cdot}L + G_{w}{cdot}L = (" + FormatFixed(in.Gk, 2) +
-                 " + " + FormatFixed(in.psi2, 2) + "{cdot}" + FormatFixed(in.Qk, 2) + "){cdot}" +
-                 FormatFixed(in.L, 2) + " + " + FormatFixed(ctx.W.Gw, 2) + "{cdot}" + FormatFixed(in.L, 2) +
-                 " = " + FormatFixed(ctx.NEd, 2) + " kN");
+    r.AddFormula(FormulaText("V_{Ed} = {delta}{cdot}k{cdot}F_{b} = {:2}{cdot}{:4}{cdot}{:2} = {:2} kN",
+                             in.delta, in.share / 100, ctx.Fb, ctx.VEd));
+    r.AddFormula(FormulaText("h_{0} = {alpha}_{M}{cdot}h = {:2}{cdot}{:2} = {:3} m", in.alphaM, in.H, h0));
+    r.AddFormula(FormulaText("M_{Ed} = V_{Ed}{cdot}h_{0} = {:2}{cdot}{:3} = {:2} kNm", ctx.VEd, h0, ctx.MEd));
+    r.AddFormula(FormulaText(
+        "N_{Ed} = (G_{k} + {psi}_{2}{cdot}Q_{k}){cdot}L + G_{w}{cdot}L = ({:2} + {:2}{cdot}{:2}){cdot}{:2} + "
+        "{:2}{cdot}{:2} = {:2} kN",
+        in.Gk, in.psi2, in.Qk, in.L, ctx.Working.Gw, in.L, ctx.NEd));
 }
 
 void WriteInPlaneShear(TCalcContext& ctx) {
-    const double VRd = ctx.In.WallType == wtReinforced ? WriteReinforcedResistance(ctx)
+    const double VRd = ctx.In.WallType == wtReinforced ? WriteReinforcedShearResistance(ctx)
                                                        : WriteCompressedLengthResistance(ctx);
     CheckCapacity(ctx.Report, "Posmik u ravnini zida", "V_{Ed}", "V_{Rd}", ctx.VEd, VRd, "kN");
 }

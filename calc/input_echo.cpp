@@ -40,7 +40,7 @@ void WriteMaterial(TCalcContext& ctx) {
     ctx.AddParamRow("Zapreminska težina ziđa", "{gamma}_{w}", 2, in.gw, "kN/m{3}");
     ctx.AddParamRow("Koeficijent modula elastičnosti", "K_{E}", 0, in.KE, NoUnit);
     ctx.AddParamRow("Konačni koeficijent puzanja", "{phi}_{inf}", 2, in.phi, NoUnit);
-    if (ctx.W.CarriesReinforcement) {
+    if (ctx.Working.CarriesReinforcement) {
         ctx.AddParamRow("Karakteristična granica popuštanja armature", "f_{yk}", 0, in.fyk, "N/mm{2}");
         ctx.AddParamRow("Parcijalni koeficijent za armaturu", "{gamma}_{s}", 2, in.gs, NoUnit);
     }

@@ -4,7 +4,7 @@
 #include <cmath>
 
 #include "calc/calc_context.h"
-#include "report/format_fixed.h"
+#include "report/formula_text.h"
 
 namespace velmaro {
 namespace {
@@ -41,32 +41,32 @@ double DesignYieldStrength(double fyk, double gammaS) {
 
 void WriteMasonryProperties(TCalcContext& ctx) {
     const TInputData& in = ctx.In;
-    const TWorkingValues& w = ctx.W;
+    const TWorkingValues& w = ctx.Working;
     TReport& r = ctx.Report;
     r.AddHeading1("2. Proračunske karakteristike ziđa");
 
     r.AddText("Karakteristična tlačna čvrstoća ziđa za mort opće namjene (HRN EN 1996-1-1, izraz 3.1):");
-    r.AddFormula("f_{k} = K{cdot}f_{b}^{0,7}{cdot}f_{m}^{0,3} = " + FormatFixed(in.K, 2) + "{cdot}" +
-                 FormatFixed(in.fb, 2) + "^{0,7}{cdot}" + FormatFixed(in.fm, 2) +
-                 "^{0,3} = " + FormatFixed(w.fk, 3) + " N/mm{2}");
+    r.AddFormula(
+        FormulaText("f_{k} = K{cdot}f_{b}^{0,7}{cdot}f_{m}^{0,3} = {:2}{cdot}{:2}^{0,7}{cdot}{:2}^{0,3} = "
+                    "{:3} N/mm{2}",
+                    in.K, in.fb, in.fm, w.fk));
 
     r.AddText("Proračunska tlačna čvrstoća (stalna i prolazna proračunska situacija):");
-    r.AddFormula("f_{d} = f_{k}/{gamma}_{M} = " + FormatFixed(w.fk, 3) + "/" + FormatFixed(w.gammaM, 2) +
-                 " = " + FormatFixed(w.fd, 3) + " N/mm{2}");
+    r.AddFormula(FormulaText("f_{d} = f_{k}/{gamma}_{M} = {:3}/{:2} = {:3} N/mm{2}", w.fk, in.gM, w.fd));
 
     r.AddText("Parcijalni koeficijent za potresnu proračunsku situaciju (HRN EN 1998-1, 9.6(3)):");
-    r.AddFormula("{gamma}_{M,s} = max(2/3{cdot}{gamma}_{M}; 1,5) = max(" +
-                 FormatFixed(TwoThirdsPartialFactor(w.gammaM), 2) + "; 1,50) = " + FormatFixed(w.gammaMs, 2));
-    r.AddFormula("f_{d,s} = f_{k}/{gamma}_{M,s} = " + FormatFixed(w.fk, 3) + "/" + FormatFixed(w.gammaMs, 2) +
-                 " = " + FormatFixed(w.fds, 3) + " N/mm{2}");
+    r.AddFormula(FormulaText("{gamma}_{M,s} = max(2/3{cdot}{gamma}_{M}; {:1}) = max({:2}; {:2}) = {:2}",
+                             MinimumSeismicPartialFactor, TwoThirdsPartialFactor(in.gM),
+                             MinimumSeismicPartialFactor, w.gammaMs));
+    r.AddFormula(
+        FormulaText("f_{d,s} = f_{k}/{gamma}_{M,s} = {:3}/{:2} = {:3} N/mm{2}", w.fk, w.gammaMs, w.fds));
 
     r.AddText("Kratkotrajni sekantni modul elastičnosti (HRN EN 1996-1-1, 3.7.2):");
-    r.AddFormula("E = K_{E}{cdot}f_{k} = " + FormatFixed(in.KE, 0) + "{cdot}" + FormatFixed(w.fk, 3) + " = " +
-                 FormatFixed(w.E, 0) + " N/mm{2}");
+    r.AddFormula(FormulaText("E = K_{E}{cdot}f_{k} = {:0}{cdot}{:3} = {:0} N/mm{2}", in.KE, w.fk, w.E));
 
     if (w.CarriesReinforcement) {
-        r.AddFormula("f_{yd} = f_{yk}/{gamma}_{s} = " + FormatFixed(in.fyk, 0) + "/" + FormatFixed(in.gs, 2) +
-                     " = " + FormatFixed(w.fyd, 1) + " N/mm{2}");
+        r.AddFormula(
+            FormulaText("f_{yd} = f_{yk}/{gamma}_{s} = {:0}/{:2} = {:1} N/mm{2}", in.fyk, in.gs, w.fyd));
     }
 }
 

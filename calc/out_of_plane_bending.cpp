@@ -7,7 +7,7 @@
 #include "calc/masonry_properties.h"
 #include "calc/summary.h"
 #include "calc/vertical_load.h"
-#include "report/format_fixed.h"
+#include "report/formula_text.h"
 
 namespace velmaro {
 namespace {
@@ -55,7 +55,7 @@ double MaximumLeverArm(double d) {
 
 // Moment resistance of the reinforcement [kNm/m]; A_s in mm²/m, f_yd in N/mm², z in mm
 // (EN 1996-1-1, 6.6.2, expression 6.22).
-double ReinforcedMomentResistance(double As, double fyd, double z) {
+double ReinforcementMomentResistance(double As, double fyd, double z) {
     return As * fyd * z * 1e-6;
 }
 
@@ -69,28 +69,27 @@ double MaximumMomentResistance(double fd, double d) {
 // permanent compression at mid-height. Returns M_Rd [kNm/m].
 double WriteMasonryResistance(TCalcContext& ctx) {
     const TInputData& in = ctx.In;
-    const TWorkingValues& w = ctx.W;
+    const TWorkingValues& w = ctx.Working;
     TReport& r = ctx.Report;
     r.AddText(
         "Mjerodavna je kombinacija K3 (minimalna uzdužna sila). Tlačno naprezanje od stalnog opterećenja u "
         "sredini visine zida povećava prividnu čvrstoću na savijanje (HRN EN 1996-1-1, 6.3.1(4)); zid nosi "
         "vertikalno, ravnina loma paralelna je sljubnicama.");
-    const double sigmaD = PermanentStressMidHeight(in.Gk, w.Gw, w.t);
-    r.AddFormula("{sigma}_{d} = (G_{k} + 0,5{cdot}G_{w})/t = (" + FormatFixed(in.Gk, 2) + " + " +
-                 FormatFixed(SelfWeightAboveMidHeight(w.Gw), 2) + ")/(" + FormatFixed(w.t, 3) +
-                 "{cdot}10{3}) = " + FormatFixed(sigmaD, 3) + " N/mm{2}");
-    const double fxd1 = DesignStrength(in.fxk1, w.gammaM);
+    const double sigmaD = PermanentStressMidHeight(in.Gk, w.Gw, in.t);
+    r.AddFormula(FormulaText(
+        "{sigma}_{d} = (G_{k} + 0,5{cdot}G_{w})/t = ({:2} + {:2})/({:3}{cdot}10{3}) = {:3} N/mm{2}", in.Gk,
+        SelfWeightAboveMidHeight(w.Gw), in.t, sigmaD));
+    const double fxd1 = DesignStrength(in.fxk1, in.gM);
     const double fxd1App = ApparentFlexuralStrength(fxd1, sigmaD);
-    r.AddFormula("f_{xd1} = f_{xk1}/{gamma}_{M} = " + FormatFixed(in.fxk1, 3) + "/" +
-                 FormatFixed(w.gammaM, 2) + " = " + FormatFixed(fxd1, 4) + " N/mm{2}");
-    r.AddFormula("f_{xd1,app} = f_{xd1} + {sigma}_{d} = " + FormatFixed(fxd1, 4) + " + " +
-                 FormatFixed(sigmaD, 3) + " = " + FormatFixed(fxd1App, 4) + " N/mm{2}");
-    const double Z = SectionModulus(w.t);
-    r.AddFormula("Z = b{cdot}t{2}/6 = 1,0{cdot}" + FormatFixed(w.t, 3) + "{2}/6 = " + FormatFixed(Z, 6) +
-                 " m{3}/m");
+    r.AddFormula(
+        FormulaText("f_{xd1} = f_{xk1}/{gamma}_{M} = {:3}/{:2} = {:4} N/mm{2}", in.fxk1, in.gM, fxd1));
+    r.AddFormula(FormulaText("f_{xd1,app} = f_{xd1} + {sigma}_{d} = {:4} + {:3} = {:4} N/mm{2}", fxd1, sigmaD,
+                             fxd1App));
+    const double Z = SectionModulus(in.t);
+    r.AddFormula(FormulaText("Z = b{cdot}t{2}/6 = 1,0{cdot}{:3}{2}/6 = {:6} m{3}/m", in.t, Z));
     const double mRd = MasonryMomentResistance(fxd1App, Z);
-    r.AddFormula("M_{Rd} = f_{xd1,app}{cdot}Z = " + FormatFixed(fxd1App, 4) + "{cdot}10{3}{cdot}" +
-                 FormatFixed(Z, 6) + " = " + FormatFixed(mRd, 3) + " kNm/m");
+    r.AddFormula(
+        FormulaText("M_{Rd} = f_{xd1,app}{cdot}Z = {:4}{cdot}10{3}{cdot}{:6} = {:3} kNm/m", fxd1App, Z, mRd));
     if (in.WallType == wtConfined) {
         r.AddText(
             "Kod omeđenog ziđa doprinos serklaža nosivosti izvan ravnine zanemaren je (na strani "
@@ -101,47 +100,49 @@ double WriteMasonryResistance(TCalcContext& ctx) {
 
 // Reinforced walls: the distributed vertical reinforcement in the middle of the thickness,
 // with the lever-arm and compression caps. Returns M_Rd [kNm/m].
-double WriteReinforcedResistance(TCalcContext& ctx) {
+double WriteReinforcedBendingResistance(TCalcContext& ctx) {
     const TInputData& in = ctx.In;
-    const TWorkingValues& w = ctx.W;
+    const TWorkingValues& w = ctx.Working;
     TReport& r = ctx.Report;
     r.AddText(
         "Armirano ziđe – otpornost presjeka širine b = 1,0 m s armaturom A_{s,v} u sredini debljine zida "
         "(HRN EN 1996-1-1, 6.6.2):");
-    const double d = EffectiveDepthAtMidThickness(w.t);
-    r.AddFormula("d = t/2 = " + FormatFixed(d, 0) + " mm");
+    const double d = EffectiveDepthAtMidThickness(in.t);
+    r.AddFormula(FormulaText("d = t/2 = {:0} mm", d));
     double z = LeverArm(d, in.AsV, w.fyd, w.fd);
-    r.AddFormula("z = d{cdot}(1 - 0,5{cdot}A_{s}{cdot}f_{yd}/(b{cdot}d{cdot}f_{d})) = " + FormatFixed(d, 0) +
-                 "{cdot}(1 - 0,5{cdot}" + FormatFixed(in.AsV, 0) + "{cdot}" + FormatFixed(w.fyd, 1) +
-                 "/(1000{cdot}" + FormatFixed(d, 0) + "{cdot}" + FormatFixed(w.fd, 3) +
-                 ")) = " + FormatFixed(z, 1) + " mm");
+    r.AddFormula(
+        FormulaText("z = d{cdot}(1 - 0,5{cdot}A_{s}{cdot}f_{yd}/(b{cdot}d{cdot}f_{d})) = "
+                    "{:0}{cdot}(1 - 0,5{cdot}{:0}{cdot}{:1}/({:0}{cdot}{:0}{cdot}{:3})) = {:1} mm",
+                    d, in.AsV, w.fyd, StripWidth, d, w.fd, z));
     if (z > MaximumLeverArm(d)) {
         z = MaximumLeverArm(d);
-        r.AddFormula("z > 0,95{cdot}d   {arrow}   z = " + FormatFixed(z, 1) + " mm");
+        r.AddFormula(FormulaText("z > 0,95{cdot}d   {arrow}   z = {:1} mm", z));
     }
-    const double mRdSteel = ReinforcedMomentResistance(in.AsV, w.fyd, z);
-    r.AddFormula("M_{Rd} = A_{s}{cdot}f_{yd}{cdot}z = " + FormatFixed(in.AsV, 0) + "{cdot}" +
-                 FormatFixed(w.fyd, 1) + "{cdot}" + FormatFixed(z, 1) +
-                 "{cdot}10^{-6} = " + FormatFixed(mRdSteel, 3) + " kNm/m");
+    const double mRdSteel = ReinforcementMomentResistance(in.AsV, w.fyd, z);
+    r.AddFormula(
+        FormulaText("M_{Rd} = A_{s}{cdot}f_{yd}{cdot}z = {:0}{cdot}{:1}{cdot}{:1}{cdot}10^{-6} = {:3} kNm/m",
+                    in.AsV, w.fyd, z, mRdSteel));
     const double mRdMax = MaximumMomentResistance(w.fd, d);
-    r.AddFormula("M_{Rd,max} = 0,4{cdot}f_{d}{cdot}b{cdot}d{2} = 0,4{cdot}" + FormatFixed(w.fd, 3) +
-                 "{cdot}1000{cdot}" + FormatFixed(d, 0) + "{2}{cdot}10^{-6} = " + FormatFixed(mRdMax, 3) +
-                 " kNm/m");
+    r.AddFormula(FormulaText(
+        "M_{Rd,max} = 0,4{cdot}f_{d}{cdot}b{cdot}d{2} = 0,4{cdot}{:3}{cdot}{:0}{cdot}{:0}{2}{cdot}10^{-6} = "
+        "{:3} kNm/m",
+        w.fd, StripWidth, d, mRdMax));
     return std::min(mRdSteel, mRdMax);
 }
 
 }  // namespace
 
 void WriteOutOfPlaneBending(TCalcContext& ctx) {
-    const TWorkingValues& w = ctx.W;
+    const TInputData& in = ctx.In;
     TReport& r = ctx.Report;
     r.AddHeading2("3.6 Savijanje zida izvan ravnine od djelovanja vjetra");
     // The design moment is the wind moment of K2 and K3.
-    const double mEd = WindMoment(WindPartialFactor, ctx.In.wk, w.h);
-    r.AddFormula("M_{Ed} = 1,5{cdot}w_{k}{cdot}h{2}/8 = 1,5{cdot}" + FormatFixed(ctx.In.wk, 2) + "{cdot}" +
-                 FormatFixed(w.h, 2) + "{2}/8 = " + FormatFixed(mEd, 3) + " kNm/m");
+    const double mEd = WindMoment(WindPartialFactor, in.wk, in.H);
+    r.AddFormula(
+        FormulaText("M_{Ed} = {:1}{cdot}w_{k}{cdot}h{2}/8 = {:1}{cdot}{:2}{cdot}{:2}{2}/8 = {:3} kNm/m",
+                    WindPartialFactor, WindPartialFactor, in.wk, in.H, mEd));
     const double mRd =
-        ctx.In.WallType == wtReinforced ? WriteReinforcedResistance(ctx) : WriteMasonryResistance(ctx);
+        in.WallType == wtReinforced ? WriteReinforcedBendingResistance(ctx) : WriteMasonryResistance(ctx);
     CheckCapacity(r, "Savijanje od vjetra (izvan ravnine)", "M_{Ed}", "M_{Rd}", mEd, mRd, "kNm/m");
 }
 

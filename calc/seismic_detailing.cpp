@@ -4,7 +4,7 @@
 #include <string>
 
 #include "calc/summary.h"
-#include "report/format_fixed.h"
+#include "report/formula_text.h"
 
 namespace velmaro {
 namespace {
@@ -28,8 +28,11 @@ constexpr double AreaTolerance = 1e-6;  // [mm²]
 
 // Upper limit of a_g·S for unreinforced masonry [g] (EN 1998-1, 9.3(3), recommended a_g,urm).
 constexpr double UnreinforcedAccelerationLimit = 0.2;
-// Least tie-column width [m] (EN 1998-1, 9.5.3(4)).
+// Least tie-column width [m] and least longitudinal reinforcement of a tie-column: an area
+// [mm²] and a share of its cross-section (EN 1998-1, 9.5.3(4)).
 constexpr double MinTieColumnWidth = 0.15;
+constexpr double MinTieColumnSteelArea = 300;
+constexpr double MinTieColumnSteelShare = 0.01;
 // Largest spacing of the vertical tie-columns [m] (EN 1998-1, 9.5.3(3)).
 constexpr double MaxTieColumnSpacing = 5.0;
 // Least horizontal reinforcement ratio [%] and largest spacing of the bed-joint
@@ -46,7 +49,7 @@ double TieColumnArea(double bc, double t) {
 
 // Least longitudinal reinforcement of one tie-column [mm²] (EN 1998-1, 9.5.3(4)).
 double MinTieColumnReinforcement(double Ac) {
-    return std::max(0.01 * Ac, 300.0);
+    return std::max(MinTieColumnSteelShare * Ac, MinTieColumnSteelArea);
 }
 
 // Horizontal reinforcement ratio rho_h [%]: bed-joint reinforcement A_sw [mm²] per
@@ -64,62 +67,64 @@ double VerticalReinforcementRatio(double AsV, double t) {
 void CheckThicknessAndSlenderness(TCalcContext& ctx, const TSeismicWallLimits& limits) {
     const double t = ctx.In.t;
     CheckRequirement(ctx.Report, "Minimalna debljina zida",
-                     "t_{ef} = " + FormatFixed(t, 3) +
-                         " m {ge} t_{ef,min} = " + FormatFixed(limits.MinThickness, 2) + " m",
+                     FormulaText("t_{ef} = {:3} m {ge} t_{ef,min} = {:2} m", t, limits.MinThickness),
                      t >= limits.MinThickness - Tolerance);
-    const double slenderness = ctx.W.slenderness;
-    CheckRequirement(
-        ctx.Report, "Maksimalna vitkost (potres)",
-        "h_{ef}/t_{ef} = " + FormatFixed(slenderness, 2) + " {le} " + FormatFixed(limits.MaxSlenderness, 0),
-        slenderness <= limits.MaxSlenderness);
+    const double slenderness = ctx.Working.slenderness;
+    CheckRequirement(ctx.Report, "Maksimalna vitkost (potres)",
+                     FormulaText("h_{ef}/t_{ef} = {:2} {le} {:0}", slenderness, limits.MaxSlenderness),
+                     slenderness <= limits.MaxSlenderness);
 }
 
 // h is the clear height of the wall, not the height of the building.
 void CheckLengthToHeight(TCalcContext& ctx, const TSeismicWallLimits& limits) {
     const double ratio = ctx.In.L / ctx.In.H;
     CheckRequirement(ctx.Report, "Minimalni omjer duljine i visine",
-                     "L/h = " + FormatFixed(ratio, 2) + " {ge} " + FormatFixed(limits.MinLengthToHeight, 2),
+                     FormulaText("L/h = {:2} {ge} {:2}", ratio, limits.MinLengthToHeight),
                      ratio >= limits.MinLengthToHeight);
 }
 
 void CheckUnreinforcedAcceleration(TCalcContext& ctx) {
-    const double agS = ctx.W.ag * ctx.W.soil.S;
+    const double agS = ctx.Working.ag * ctx.Working.soil.S;
     CheckRequirement(
         ctx.Report, "Primjena nearmiranog ziđa (9.3(3))",
-        "a_{g}{cdot}S = " + FormatFixed(agS, 3) +
-            " g {le} a_{g,urm} = 0,20 g (preporučena vrijednost – provjeriti nacionalni dodatak)",
+        FormulaText(
+            "a_{g}{cdot}S = {:3} g {le} a_{g,urm} = {:2} g (preporučena vrijednost – provjeriti nacionalni "
+            "dodatak)",
+            agS, UnreinforcedAccelerationLimit),
         agS <= UnreinforcedAccelerationLimit + Tolerance);
 }
 
 void CheckTieColumns(TCalcContext& ctx) {
     const TInputData& in = ctx.In;
     CheckRequirement(ctx.Report, "Dimenzija serklaža",
-                     "b_{c} = " + FormatFixed(in.bc * 1000, 0) + " mm {ge} 150 mm",
+                     FormulaText("b_{c} = {:0} mm {ge} {:0} mm", in.bc * 1000, MinTieColumnWidth * 1000),
                      in.bc >= MinTieColumnWidth - Tolerance);
     const double asMin = MinTieColumnReinforcement(TieColumnArea(in.bc, in.t));
     CheckRequirement(ctx.Report, "Armatura serklaža (9.5.3(4))",
-                     "A_{s,c} = " + FormatFixed(in.AsC, 0) +
-                         " mm{2} {ge} max(300; 0,01{cdot}A_{c}) = " + FormatFixed(asMin, 0) + " mm{2}",
+                     FormulaText("A_{s,c} = {:0} mm{2} {ge} max({:0}; {:2}{cdot}A_{c}) = {:0} mm{2}", in.AsC,
+                                 MinTieColumnSteelArea, MinTieColumnSteelShare, asMin),
                      in.AsC >= asMin - AreaTolerance);
     // The wall length is taken as the spacing of the tie-columns at its ends.
     CheckRequirement(ctx.Report, "Razmak vertikalnih serklaža (9.5.3(3))",
-                     "L = " + FormatFixed(in.L, 2) + " m {le} 5,00 m",
+                     FormulaText("L = {:2} m {le} {:2} m", in.L, MaxTieColumnSpacing),
                      in.L <= MaxTieColumnSpacing + Tolerance);
 }
 
 void CheckReinforcement(TCalcContext& ctx) {
     const TInputData& in = ctx.In;
     const double rhoH = HorizontalReinforcementRatio(in.Asw, in.sw, in.t);
-    CheckRequirement(ctx.Report, "Horizontalna armatura (9.5.4(2))",
-                     "{rho}_{h} = A_{sw}/(s{cdot}t) = " + FormatFixed(rhoH, 3) + " % {ge} 0,05 %",
-                     rhoH >= MinHorizontalRatio - Tolerance);
+    CheckRequirement(
+        ctx.Report, "Horizontalna armatura (9.5.4(2))",
+        FormulaText("{rho}_{h} = A_{sw}/(s{cdot}t) = {:3} % {ge} {:2} %", rhoH, MinHorizontalRatio),
+        rhoH >= MinHorizontalRatio - Tolerance);
     CheckRequirement(ctx.Report, "Razmak horizontalne armature (9.5.4(2))",
-                     "s = " + FormatFixed(in.sw * 1000, 0) + " mm {le} 600 mm",
+                     FormulaText("s = {:0} mm {le} {:0} mm", in.sw * 1000, MaxBedJointSpacing * 1000),
                      in.sw <= MaxBedJointSpacing + Tolerance);
     const double rhoV = VerticalReinforcementRatio(in.AsV, in.t);
-    CheckRequirement(ctx.Report, "Vertikalna armatura (9.5.4(5))",
-                     "{rho}_{v} = A_{s,v}/(1000{cdot}t) = " + FormatFixed(rhoV, 3) + " % {ge} 0,08 %",
-                     rhoV >= MinVerticalRatio - Tolerance);
+    CheckRequirement(
+        ctx.Report, "Vertikalna armatura (9.5.4(5))",
+        FormulaText("{rho}_{v} = A_{s,v}/(1000{cdot}t) = {:3} % {ge} {:2} %", rhoV, MinVerticalRatio),
+        rhoV >= MinVerticalRatio - Tolerance);
 }
 
 }  // namespace

@@ -2,7 +2,7 @@
 
 #include <cmath>
 
-#include "report/format_fixed.h"
+#include "report/formula_text.h"
 
 namespace velmaro {
 namespace {
@@ -34,19 +34,15 @@ void CheckCapacity(TReport& report, std::string_view name, std::string_view edSy
     // magnitude: a reversed action must not pass however large it is.
     const double eta = rd <= NilResistance ? NilResistanceEta : std::fabs(ed) / rd;
     const bool passed = eta <= 1;
-    const std::string line = std::string(name) + ":   " + std::string(edSymbol) + " = " + FormatFixed(ed, 2) +
-                             " " + std::string(unit) + (passed ? " {le} " : " > ") + std::string(rdSymbol) +
-                             " = " + FormatFixed(rd, 2) + " " + std::string(unit) +
-                             "   ({eta} = " + FormatFixed(eta, 3) + ")   {arrow} " +
-                             std::string(PassText(passed));
+    const std::string line =
+        FormulaText("{}:   {} = {:2} {} {} {} = {:2} {}   ({eta} = {:3})   {arrow} {}", name, edSymbol, ed,
+                    unit, passed ? "{le}" : ">", rdSymbol, rd, unit, eta, PassText(passed));
     report.AddCheck(line, passed);
     AddSummaryItem(name, passed, eta);
 }
 
 void CheckRequirement(TReport& report, std::string_view name, std::string_view statement, bool passed) {
-    report.AddCheck(
-        std::string(name) + ":   " + std::string(statement) + "   {arrow} " + std::string(PassText(passed)),
-        passed);
+    report.AddCheck(FormulaText("{}:   {}   {arrow} {}", name, statement, PassText(passed)), passed);
     AddSummaryItem(name, passed, RequirementEta);
 }
 

@@ -10,7 +10,7 @@
 #include "calc/calc_context.h"
 #include "calc/summary.h"
 #include "draw/wall_figures.h"
-#include "report/format_fixed.h"
+#include "report/formula_text.h"
 
 namespace velmaro {
 namespace {
@@ -27,9 +27,9 @@ constexpr double NilAxialForce = 1e-6;
 // One combination of actions (EN 1990, 6.4.3.2, expression 6.10).
 struct TCombination {
     std::string_view Label;
-    double GammaG;  // on G_k and G_w
-    double GammaQ;  // on Q_k
-    double GammaW;  // on w_k
+    double GammaG;     // on G_k and G_w
+    double GammaQ;     // on Q_k
+    double GammaWind;  // on w_k
 };
 
 // K1 governs compression, K2 has the wind as the leading variable action, K3 gives the
@@ -161,24 +161,22 @@ void WriteHead(TCalcContext& ctx) {
 
 void WriteEffectiveHeightAndEccentricity(TCalcContext& ctx) {
     const TInputData& in = ctx.In;
-    const TWorkingValues& w = ctx.W;
+    const TWorkingValues& w = ctx.Working;
     TReport& r = ctx.Report;
     r.AddHeading2("3.1 Proračunska visina, vitkost i početni ekscentricitet");
-    r.AddFormula("h_{ef} = {rho}_{n}{cdot}h = " + FormatFixed(in.rhoN, 2) + "{cdot}" + FormatFixed(w.h, 2) +
-                 " = " + FormatFixed(w.hef, 3) + " m");
-    r.AddFormula("t_{ef} = t = " + FormatFixed(w.t, 3) + " m");
-    r.AddFormula("h_{ef}/t_{ef} = " + FormatFixed(w.hef, 3) + "/" + FormatFixed(w.t, 3) + " = " +
-                 FormatFixed(w.slenderness, 2));
+    r.AddFormula(FormulaText("h_{ef} = {rho}_{n}{cdot}h = {:2}{cdot}{:2} = {:3} m", in.rhoN, in.H, w.hef));
+    r.AddFormula(FormulaText("t_{ef} = t = {:3} m", in.t));
+    r.AddFormula(FormulaText("h_{ef}/t_{ef} = {:3}/{:3} = {:2}", w.hef, in.t, w.slenderness));
     CheckRequirement(r, "Vitkost zida (EC6, 5.5.1.4)",
-                     "h_{ef}/t_{ef} = " + FormatFixed(w.slenderness, 2) + " {le} 27",
+                     FormulaText("h_{ef}/t_{ef} = {:2} {le} {:0}", w.slenderness, SlendernessLimit),
                      w.slenderness <= SlendernessLimit);
-    r.AddFormula("e_{init} = h_{ef}/450 = " + FormatFixed(w.hef, 3) + "/450 = " + FormatFixed(w.einit, 4) +
-                 " m");
-    r.AddFormula("e_{min} = 0,05{cdot}t = 0,05{cdot}" + FormatFixed(w.t, 3) + " = " +
-                 FormatFixed(MinimumEccentricity(w.t), 4) + " m");
-    r.AddFormula("G_{w} = {gamma}_{w}{cdot}t{cdot}h = " + FormatFixed(in.gw, 2) + "{cdot}" +
-                 FormatFixed(w.t, 3) + "{cdot}" + FormatFixed(w.h, 2) + " = " + FormatFixed(w.Gw, 2) +
-                 " kN/m   (vlastita težina zida po m')");
+    r.AddFormula(FormulaText("e_{init} = h_{ef}/450 = {:3}/450 = {:4} m", w.hef, w.einit));
+    r.AddFormula(
+        FormulaText("e_{min} = 0,05{cdot}t = 0,05{cdot}{:3} = {:4} m", in.t, MinimumEccentricity(in.t)));
+    r.AddFormula(
+        FormulaText("G_{w} = {gamma}_{w}{cdot}t{cdot}h = {:2}{cdot}{:3}{cdot}{:2} = {:2} kN/m   "
+                    "(vlastita težina zida po m')",
+                    in.gw, in.t, in.H, w.Gw));
 }
 
 void WriteCombinationTexts(TCalcContext& ctx) {
@@ -194,131 +192,126 @@ void WriteCombinationTexts(TCalcContext& ctx) {
 // N_Rd of one level from its capacity reduction factor, and the check N_Ed <= N_Rd.
 void WriteResistanceAndCheck(TCalcContext& ctx, std::string_view phiSymbol, double capacityReduction,
                              const std::string& checkName, double nEd) {
-    const TWorkingValues& w = ctx.W;
-    const double nRd = CompressionResistance(capacityReduction, w.t, w.fd);
-    ctx.Report.AddFormula("N_{Rd} = " + std::string(phiSymbol) + "{cdot}t{cdot}f_{d} = " +
-                          FormatFixed(capacityReduction, 3) + "{cdot}" + FormatFixed(w.t, 3) + "{cdot}" +
-                          FormatFixed(w.fd, 3) + "{cdot}10{3} = " + FormatFixed(nRd, 2) + " kN/m");
+    const double t = ctx.In.t;
+    const double fd = ctx.Working.fd;
+    const double nRd = CompressionResistance(capacityReduction, t, fd);
+    ctx.Report.AddFormula(
+        FormulaText("N_{Rd} = {}{cdot}t{cdot}f_{d} = {:3}{cdot}{:3}{cdot}{:3}{cdot}10{3} = {:2} kN/m",
+                    phiSymbol, capacityReduction, t, fd, nRd));
     CheckCapacity(ctx.Report, checkName, "N_{Ed}", "N_{Rd}", nEd, nRd, "kN/m");
 }
 
 // From the eccentricity e_i at the top or the base: its lower bound, Phi_i, N_Rd and the check.
 void WriteTopOrBaseResistance(TCalcContext& ctx, double ei, const std::string& checkName, double nEd) {
-    const double t = ctx.W.t;
+    const double t = ctx.In.t;
     TReport& r = ctx.Report;
     if (ei < MinimumEccentricity(t)) {
         ei = MinimumEccentricity(t);
-        r.AddFormula("e_{i} < 0,05{cdot}t   {arrow}   e_{i} = " + FormatFixed(ei, 4) + " m");
+        r.AddFormula(FormulaText("e_{i} < 0,05{cdot}t   {arrow}   e_{i} = {:4} m", ei));
     }
     const double phiI = CapacityReductionTopOrBase(ei, t);
-    r.AddFormula("{Phi}_{i} = 1 - 2{cdot}e_{i}/t = 1 - 2{cdot}" + FormatFixed(ei, 4) + "/" +
-                 FormatFixed(t, 3) + " = " + FormatFixed(phiI, 3));
+    r.AddFormula(FormulaText("{Phi}_{i} = 1 - 2{cdot}e_{i}/t = 1 - 2{cdot}{:4}/{:3} = {:3}", ei, t, phiI));
     WriteResistanceAndCheck(ctx, "{Phi}_{i}", phiI, checkName, nEd);
 }
 
 void WriteTop(TCalcContext& ctx, std::string_view label, double nTop, double mTop) {
     TReport& r = ctx.Report;
     r.AddText("a) Vrh zida (HRN EN 1996-1-1, izrazi 6.4 i 6.5):");
-    const double ei = EccentricityTop(mTop, nTop, ctx.W.einit);
-    r.AddFormula("e_{i} = M_{id}/N_{id} + e_{he} + e_{init} = " + FormatFixed(mTop, 3) + "/" +
-                 FormatFixed(nTop, 2) + " + 0 + " + FormatFixed(ctx.W.einit, 4) + " = " + FormatFixed(ei, 4) +
-                 " m");
+    const double ei = EccentricityTop(mTop, nTop, ctx.Working.einit);
+    r.AddFormula(FormulaText("e_{i} = M_{id}/N_{id} + e_{he} + e_{init} = {:3}/{:2} + 0 + {:4} = {:4} m",
+                             mTop, nTop, ctx.Working.einit, ei));
     WriteTopOrBaseResistance(ctx, ei, std::string(label) + " – vrh zida", nTop);
 }
 
 void WriteMidHeight(TCalcContext& ctx, const std::string& subSection, std::string_view label, double nMid,
                     double mTop, double mWind, double mMid) {
-    const TWorkingValues& w = ctx.W;
+    const TInputData& in = ctx.In;
+    const TWorkingValues& w = ctx.Working;
     TReport& r = ctx.Report;
     r.AddText("b) Sredina visine zida (HRN EN 1996-1-1, izrazi 6.6 – 6.8 i dodatak G):");
     const double em = EccentricityMidHeight(mMid, nMid, w.einit);
     r.AddFormula(
-        "e_{m} = M_{md}/N_{md} + e_{hm} + e_{init} = " + FormatFixed(EccentricLoadMomentMidHeight(mTop), 3) +
-        "/" + FormatFixed(nMid, 2) + " + " + FormatFixed(mWind, 3) + "/" + FormatFixed(nMid, 2) + " + " +
-        FormatFixed(w.einit, 4) + " = " + FormatFixed(em, 4) + " m");
+        FormulaText("e_{m} = M_{md}/N_{md} + e_{hm} + e_{init} = {:3}/{:2} + {:3}/{:2} + {:4} = {:4} m",
+                    EccentricLoadMomentMidHeight(mTop), nMid, mWind, nMid, w.einit, em));
 
     double ek = 0;
     if (w.slenderness <= CreepFreeSlenderness) {
-        r.AddFormula("h_{ef}/t_{ef} = " + FormatFixed(w.slenderness, 2) + " {le} 15   {arrow}   e_{k} = 0");
+        r.AddFormula(FormulaText("h_{ef}/t_{ef} = {:2} {le} {:0}   {arrow}   e_{k} = 0", w.slenderness,
+                                 CreepFreeSlenderness));
     } else {
-        if (w.t * em < 0) throw NegativeCreepRootError(subSection, label);
-        ek = CreepEccentricity(ctx.In.phi, w.slenderness, w.t, em);
+        if (in.t * em < 0) throw NegativeCreepRootError(subSection, label);
+        ek = CreepEccentricity(in.phi, w.slenderness, in.t, em);
         r.AddFormula(
-            "e_{k} = 0,002{cdot}{phi}_{inf}{cdot}(h_{ef}/t_{ef}){cdot}{sqrt}(t{cdot}e_{m}) = 0,002{cdot}" +
-            FormatFixed(ctx.In.phi, 2) + "{cdot}" + FormatFixed(w.slenderness, 2) + "{cdot}{sqrt}(" +
-            FormatFixed(w.t, 3) + "{cdot}" + FormatFixed(em, 4) + ") = " + FormatFixed(ek, 4) + " m");
+            FormulaText("e_{k} = 0,002{cdot}{phi}_{inf}{cdot}(h_{ef}/t_{ef}){cdot}{sqrt}(t{cdot}e_{m}) = "
+                        "0,002{cdot}{:2}{cdot}{:2}{cdot}{sqrt}({:3}{cdot}{:4}) = {:4} m",
+                        in.phi, w.slenderness, in.t, em, ek));
     }
 
     double emk = em + ek;
-    if (emk < MinimumEccentricity(w.t)) {
-        r.AddFormula("e_{mk} = e_{m} + e_{k} = " + FormatFixed(emk, 4) +
-                     " m < 0,05{cdot}t   {arrow}   e_{mk} = " + FormatFixed(MinimumEccentricity(w.t), 4) +
-                     " m");
-        emk = MinimumEccentricity(w.t);
+    if (emk < MinimumEccentricity(in.t)) {
+        r.AddFormula(FormulaText("e_{mk} = e_{m} + e_{k} = {:4} m < 0,05{cdot}t   {arrow}   e_{mk} = {:4} m",
+                                 emk, MinimumEccentricity(in.t)));
+        emk = MinimumEccentricity(in.t);
     } else {
-        r.AddFormula("e_{mk} = e_{m} + e_{k} = " + FormatFixed(em, 4) + " + " + FormatFixed(ek, 4) + " = " +
-                     FormatFixed(emk, 4) + " m");
+        r.AddFormula(FormulaText("e_{mk} = e_{m} + e_{k} = {:4} + {:4} = {:4} m", em, ek, emk));
     }
 
-    const double a1 = AnnexGA1(emk, w.t);
-    r.AddFormula("A_{1} = 1 - 2{cdot}e_{mk}/t = 1 - 2{cdot}" + FormatFixed(emk, 4) + "/" +
-                 FormatFixed(w.t, 3) + " = " + FormatFixed(a1, 3));
+    const double a1 = AnnexGA1(emk, in.t);
+    r.AddFormula(FormulaText("A_{1} = 1 - 2{cdot}e_{mk}/t = 1 - 2{cdot}{:4}/{:3} = {:3}", emk, in.t, a1));
     const double lambda = AnnexGLambda(w.slenderness, w.fk, w.E);
-    r.AddFormula("{lambda} = (h_{ef}/t_{ef}){cdot}{sqrt}(f_{k}/E) = " + FormatFixed(w.slenderness, 2) +
-                 "{cdot}{sqrt}(" + FormatFixed(w.fk, 3) + "/" + FormatFixed(w.E, 0) +
-                 ") = " + FormatFixed(lambda, 4));
-    const double u = AnnexGU(lambda, emk, w.t);
-    r.AddFormula("u = ({lambda} - 0,063)/(0,73 - 1,17{cdot}e_{mk}/t) = (" + FormatFixed(lambda, 4) +
-                 " - 0,063)/(0,73 - 1,17{cdot}" + FormatFixed(emk / w.t, 4) + ") = " + FormatFixed(u, 4));
+    r.AddFormula(
+        FormulaText("{lambda} = (h_{ef}/t_{ef}){cdot}{sqrt}(f_{k}/E) = {:2}{cdot}{sqrt}({:3}/{:0}) = {:4}",
+                    w.slenderness, w.fk, w.E, lambda));
+    const double u = AnnexGU(lambda, emk, in.t);
+    r.AddFormula(
+        FormulaText("u = ({lambda} - 0,063)/(0,73 - 1,17{cdot}e_{mk}/t) = ({:4} - 0,063)/(0,73 - "
+                    "1,17{cdot}{:4}) = {:4}",
+                    lambda, emk / in.t, u));
     const double phiM = CapacityReductionMidHeight(a1, u);
-    r.AddFormula("{Phi}_{m} = A_{1}{cdot}exp(-u{2}/2) = " + FormatFixed(a1, 3) + "{cdot}exp(-" +
-                 FormatFixed(u, 4) + "{2}/2) = " + FormatFixed(phiM, 3));
+    r.AddFormula(
+        FormulaText("{Phi}_{m} = A_{1}{cdot}exp(-u{2}/2) = {:3}{cdot}exp(-{:4}{2}/2) = {:3}", a1, u, phiM));
     WriteResistanceAndCheck(ctx, "{Phi}_{m}", phiM, std::string(label) + " – sredina zida", nMid);
 }
 
 void WriteBase(TCalcContext& ctx, std::string_view label, double nBase) {
     TReport& r = ctx.Report;
     r.AddText("c) Dno zida (moment od ekscentriciteta i vjetra na dnu jednak je nuli):");
-    const double ei = ctx.W.einit;
-    r.AddFormula("e_{i} = 0 + e_{init} = " + FormatFixed(ei, 4) + " m");
+    const double ei = ctx.Working.einit;
+    r.AddFormula(FormulaText("e_{i} = 0 + e_{init} = {:4} m", ei));
     WriteTopOrBaseResistance(ctx, ei, std::string(label) + " – dno zida", nBase);
 }
 
 // Sub-section `subSection` for combination `c`: forces, moments and the three checks.
 void WriteCombination(TCalcContext& ctx, const std::string& subSection, const TCombination& c) {
     const TInputData& in = ctx.In;
-    const TWorkingValues& w = ctx.W;
+    const TWorkingValues& w = ctx.Working;
     TReport& r = ctx.Report;
     r.AddHeading2(subSection + " Kombinacija " + std::string(c.Label));
 
     const double nTop = AxialForceTop(c.GammaG, in.Gk, c.GammaQ, in.Qk);
     const double nMid = AxialForceMidHeight(nTop, c.GammaG, w.Gw);
     const double nBase = AxialForceBase(nTop, c.GammaG, w.Gw);
-    r.AddFormula("N_{Ed,vrh} = " + FormatFixed(c.GammaG, 2) + "{cdot}" + FormatFixed(in.Gk, 2) + " + " +
-                 FormatFixed(c.GammaQ, 3) + "{cdot}" + FormatFixed(in.Qk, 2) + " = " + FormatFixed(nTop, 2) +
-                 " kN/m");
-    r.AddFormula("N_{Ed,sred} = N_{Ed,vrh} + " + FormatFixed(c.GammaG, 2) +
-                 "{cdot}0,5{cdot}G_{w} = " + FormatFixed(nTop, 2) + " + " +
-                 FormatFixed(DesignSelfWeightAboveMidHeight(c.GammaG, w.Gw), 2) + " = " +
-                 FormatFixed(nMid, 2) + " kN/m");
-    r.AddFormula("N_{Ed,dno} = N_{Ed,vrh} + " + FormatFixed(c.GammaG, 2) +
-                 "{cdot}G_{w} = " + FormatFixed(nTop, 2) + " + " +
-                 FormatFixed(DesignSelfWeight(c.GammaG, w.Gw), 2) + " = " + FormatFixed(nBase, 2) + " kN/m");
+    r.AddFormula(FormulaText("N_{Ed,vrh} = {:2}{cdot}{:2} + {:3}{cdot}{:2} = {:2} kN/m", c.GammaG, in.Gk,
+                             c.GammaQ, in.Qk, nTop));
+    r.AddFormula(FormulaText("N_{Ed,sred} = N_{Ed,vrh} + {:2}{cdot}0,5{cdot}G_{w} = {:2} + {:2} = {:2} kN/m",
+                             c.GammaG, nTop, DesignSelfWeightAboveMidHeight(c.GammaG, w.Gw), nMid));
+    r.AddFormula(FormulaText("N_{Ed,dno} = N_{Ed,vrh} + {:2}{cdot}G_{w} = {:2} + {:2} = {:2} kN/m", c.GammaG,
+                             nTop, DesignSelfWeight(c.GammaG, w.Gw), nBase));
     if (nTop <= NilAxialForce) {
         r.AddText("Uzdužna sila na vrhu zida jednaka je nuli – provjera nosivosti na tlak nije mjerodavna.");
         return;
     }
 
     const double mTop = EccentricLoadMoment(nTop, in.e0);
-    const double mWind = WindMoment(c.GammaW, in.wk, w.h);
+    const double mWind = WindMoment(c.GammaWind, in.wk, in.H);
     const double mMid = MidHeightMoment(mTop, mWind);
-    r.AddFormula("M_{Ed,vrh} = N_{Ed,vrh}{cdot}e_{0} = " + FormatFixed(nTop, 2) + "{cdot}" +
-                 FormatFixed(in.e0, 3) + " = " + FormatFixed(mTop, 3) + " kNm/m");
-    r.AddFormula("M_{Ew} = " + FormatFixed(c.GammaW, 2) +
-                 "{cdot}w_{k}{cdot}h{2}/8 = " + FormatFixed(c.GammaW, 2) + "{cdot}" + FormatFixed(in.wk, 2) +
-                 "{cdot}" + FormatFixed(w.h, 2) + "{2}/8 = " + FormatFixed(mWind, 3) + " kNm/m");
-    r.AddFormula("M_{Ed,sred} = 0,5{cdot}M_{Ed,vrh} + M_{Ew} = 0,5{cdot}" + FormatFixed(mTop, 3) + " + " +
-                 FormatFixed(mWind, 3) + " = " + FormatFixed(mMid, 3) + " kNm/m");
+    r.AddFormula(
+        FormulaText("M_{Ed,vrh} = N_{Ed,vrh}{cdot}e_{0} = {:2}{cdot}{:3} = {:3} kNm/m", nTop, in.e0, mTop));
+    r.AddFormula(
+        FormulaText("M_{Ew} = {:2}{cdot}w_{k}{cdot}h{2}/8 = {:2}{cdot}{:2}{cdot}{:2}{2}/8 = {:3} kNm/m",
+                    c.GammaWind, c.GammaWind, in.wk, in.H, mWind));
+    r.AddFormula(FormulaText("M_{Ed,sred} = 0,5{cdot}M_{Ed,vrh} + M_{Ew} = 0,5{cdot}{:3} + {:3} = {:3} kNm/m",
+                             mTop, mWind, mMid));
 
     WriteTop(ctx, c.Label, nTop, mTop);
     WriteMidHeight(ctx, subSection, c.Label, nMid, mTop, mWind, mMid);
@@ -339,16 +332,16 @@ double InitialEccentricity(double hef) {
     return hef / 450;
 }
 
-double WallSelfWeight(double gammaW, double t, double h) {
-    return gammaW * t * h;
+double WallSelfWeight(double unitWeight, double t, double h) {
+    return unitWeight * t * h;
 }
 
 double SelfWeightAboveMidHeight(double Gw) {
     return 0.5 * Gw;
 }
 
-double WindMoment(double gammaW, double wk, double h) {
-    return gammaW * wk * h * h / 8;
+double WindMoment(double gammaWind, double wk, double h) {
+    return gammaWind * wk * h * h / 8;
 }
 
 void WriteVerticalLoad(TCalcContext& ctx) {

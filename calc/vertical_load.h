@@ -19,15 +19,15 @@ double Slenderness(double hef, double tef);
 // Initial eccentricity e_init = h_ef / 450 [m] (EN 1996-1-1, 5.5.1.1(4)).
 double InitialEccentricity(double hef);
 
-// Self-weight of the wall per metre of its length [kN/m].
-double WallSelfWeight(double gammaW, double t, double h);
+// Self-weight of the wall per metre of its length [kN/m]; the unit weight in kN/m³.
+double WallSelfWeight(double unitWeight, double t, double h);
 
 // Unfactored self-weight of the upper half of the wall, carried at mid-height [kN/m].
 double SelfWeightAboveMidHeight(double Gw);
 
 // Moment of a uniform wind pressure at mid-span of the wall, simply supported at top and
-// bottom [kNm/m]; w_k in kN/m², h in m.
-double WindMoment(double gammaW, double wk, double h);
+// bottom [kNm/m]; gammaWind the partial factor of the wind, w_k in kN/m², h in m.
+double WindMoment(double gammaWind, double wk, double h);
 
 // Section 3 up to 3.5: the head text, 3.1 effective height, slenderness and initial
 // eccentricity, 3.2 the combinations, and 3.3 to 3.5 the checks of K1, K2 and K3.

@@ -1,5 +1,5 @@
 // Values derived from the input once, before the report is written, and shared by the
-// sections of the calculation.
+// sections of the calculation. The input itself (t, L, h, gamma_M) is read from the input.
 #pragma once
 
 #include "input/design_spectrum.h"
@@ -8,10 +8,6 @@
 namespace velmaro {
 
 struct TWorkingValues {
-    double t = 0;                       // thickness [m]
-    double L = 0;                       // length [m]
-    double h = 0;                       // clear height [m]
-    double gammaM = 0;                  // partial factor of the masonry
     bool CarriesReinforcement = false;  // reinforced or confined wall
     double fk = 0;                      // characteristic compressive strength [N/mm²]
     double fd = 0;                      // design compressive strength [N/mm²]

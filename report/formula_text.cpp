@@ -1,0 +1,64 @@
+#include "report/formula_text.h"
+
+#include <charconv>
+#include <stdexcept>
+
+#include "report/format_fixed.h"
+
+namespace velmaro {
+namespace {
+
+constexpr std::string_view NumberOpening = "{:";
+constexpr std::string_view TextPlaceholder = "{}";
+
+std::logic_error PatternError(std::string_view pattern, std::string_view what) {
+    return std::logic_error("Formula pattern \"" + std::string(pattern) + "\": " + std::string(what));
+}
+
+// The decimals of the number placeholder that opens at `position`; `end` is set past it.
+// -1 when the text there is no number placeholder.
+int NumberPlaceholderDecimals(std::string_view pattern, std::size_t position, std::size_t& end) {
+    if (pattern.substr(position, NumberOpening.size()) != NumberOpening) return -1;
+    const char* first = pattern.data() + position + NumberOpening.size();
+    const char* last = pattern.data() + pattern.size();
+    int decimals = -1;
+    const auto [ptr, error] = std::from_chars(first, last, decimals);
+    if (error != std::errc() || ptr == last || *ptr != '}' || decimals < 0) return -1;
+    end = static_cast<std::size_t>(ptr - pattern.data()) + 1;
+    return decimals;
+}
+
+}  // namespace
+
+std::string FormulaTextOf(std::string_view pattern, std::span<const TFormulaValue> values) {
+    std::string text;
+    text.reserve(pattern.size() + 8 * values.size());
+    auto next = values.begin();
+    std::size_t i = 0;
+    while (i < pattern.size()) {
+        std::size_t end = 0;
+        const int decimals = NumberPlaceholderDecimals(pattern, i, end);
+        const bool isText = decimals < 0 && pattern.substr(i, TextPlaceholder.size()) == TextPlaceholder;
+        if (decimals < 0 && !isText) {
+            text += pattern[i++];
+            continue;
+        }
+        if (next == values.end()) throw PatternError(pattern, "more placeholders than values");
+        if (isText) {
+            const auto* value = std::get_if<std::string_view>(&*next);
+            if (!value) throw PatternError(pattern, "a number for a text placeholder");
+            text += *value;
+            i += TextPlaceholder.size();
+        } else {
+            const auto* value = std::get_if<double>(&*next);
+            if (!value) throw PatternError(pattern, "a text for a number placeholder");
+            text += FormatFixed(*value, decimals);
+            i = end;
+        }
+        ++next;
+    }
+    if (next != values.end()) throw PatternError(pattern, "more values than placeholders");
+    return text;
+}
+
+}  // namespace velmaro

@@ -1,0 +1,72 @@
+#include "report/formula_text.h"
+
+#include <gtest/gtest.h>
+
+#include <limits>
+#include <stdexcept>
+#include <string>
+#include <vector>
+
+namespace velmaro {
+namespace {
+
+struct FormulaCase {
+    const char* Name;
+    const char* Pattern;
+    std::vector<TFormulaValue> Values;
+    const char* Expected;
+};
+
+class FormulaTextTest : public testing::TestWithParam<FormulaCase> {};
+
+TEST_P(FormulaTextTest, FillsPlaceholdersAndKeepsMarkup) {
+    EXPECT_EQ(FormulaTextOf(GetParam().Pattern, GetParam().Values), GetParam().Expected);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, FormulaTextTest,
+    testing::Values(FormulaCase{"EachNumberWithItsDecimals",
+                                "f_{d} = f_{k}/{gamma}_{M} = {:3}/{:2} = {:3} N/mm{2}",
+                                {4.6789, 2.2, 4.6789 / 2.2},
+                                "f_{d} = f_{k}/{gamma}_{M} = 4,679/2,20 = 2,127 N/mm{2}"},
+                    FormulaCase{"NoDecimalsAndNegatives", "{:0} - {:1}", {1234.5, -0.25}, "1235 - -0,3"},
+                    FormulaCase{"TextValuesAsTheyAre",
+                                "N_{Rd} = {}{cdot}t = {:3}",
+                                {"{Phi}_{m}", 0.5},
+                                "N_{Rd} = {Phi}_{m}{cdot}t = 0,500"},
+                    FormulaCase{"MarkupThatLooksLikePlaceholders",
+                                "H^{3/4}{2}{3}{:x}{:}{ :1}",
+                                {},
+                                "H^{3/4}{2}{3}{:x}{:}{ :1}"},
+                    FormulaCase{"NoPlaceholders", "e_{k} = 0", {}, "e_{k} = 0"},
+                    FormulaCase{"NonFiniteNumbers", "{:2}", {std::numeric_limits<double>::infinity()}, "INF"},
+                    FormulaCase{"TwoDigitDecimalCount", "{:10}", {0.5}, "0,5000000000"}),
+    [](const testing::TestParamInfo<FormulaCase>& info) { return info.param.Name; });
+
+struct FaultCase {
+    const char* Name;
+    const char* Pattern;
+    std::vector<TFormulaValue> Values;
+};
+
+// The argument form: numbers of any arithmetic type, texts of any string type.
+TEST(FormulaText, TakesNumbersAndTextsAsArguments) {
+    const std::string label = "K1";
+    EXPECT_EQ(FormulaText("{} - {:0} - {:2} - {}", label, 3, 0.5f, "vrh"), "K1 - 3 - 0,50 - vrh");
+}
+
+class FormulaTextFaultTest : public testing::TestWithParam<FaultCase> {};
+
+TEST_P(FormulaTextFaultTest, IsRefused) {
+    EXPECT_THROW(FormulaTextOf(GetParam().Pattern, GetParam().Values), std::logic_error);
+}
+
+INSTANTIATE_TEST_SUITE_P(Faults, FormulaTextFaultTest,
+                         testing::Values(FaultCase{"ValueMissing", "{:2} = {:2}", {1.0}},
+                                         FaultCase{"ValueLeftOver", "{:2}", {1.0, 2.0}},
+                                         FaultCase{"TextForNumber", "{:2}", {"x"}},
+                                         FaultCase{"NumberForText", "{}", {1.0}}),
+                         [](const testing::TestParamInfo<FaultCase>& info) { return info.param.Name; });
+
+}  // namespace
+}  // namespace velmaro
