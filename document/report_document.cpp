@@ -20,6 +20,7 @@
 #include "draw/canvas.h"
 #include "report/markup.h"
 #include "report/report_style.h"
+#include "report/report_table.h"
 
 namespace velmaro {
 namespace {
@@ -276,17 +277,8 @@ class TDocumentWriter {
     // Writes the table that begins at item `first` (a header, or rows under the default
     // header) and returns the index of the first item after it.
     int Table(int first) {
-        std::array<std::string, TableColumns> header;
-        std::copy(DefaultTableHeader.begin(), DefaultTableHeader.end(), header.begin());
-        int next = first;
-        if (const TRepItem item = FReport.GetItem(first); item.Kind == rkTableHeader) {
-            header = {item.Text1, item.Text2, item.Text3, item.Text4};
-            ++next;
-        }
-        int rows = 0;
-        while (next + rows < FReport.Count() && FReport.GetItem(next + rows).Kind == rkTableRow)
-            ++rows;
-        if (rows == 0) return next;
+        const TReportTable rows = ReportTableAt(FReport, first);
+        if (rows.Rows == 0) return rows.Next();
 
         QTextTableFormat format;
         if (FBreakPage) format.setPageBreakPolicy(QTextFormat::PageBreak_AlwaysBefore);
@@ -299,11 +291,11 @@ class TDocumentWriter {
         format.setBorderCollapse(true);
         format.setCellSpacing(0);
         format.setCellPadding(Pt(CellPaddingPt));
-        QTextTable* table = FCursor.insertTable(rows + 1, TableColumns, format);
+        QTextTable* table = FCursor.insertTable(rows.Rows + 1, TableColumns, format);
         for (int column = 0; column < TableColumns; ++column)
-            HeaderCell(*table, column, header[static_cast<std::size_t>(column)]);
-        for (int r = 0; r < rows; ++r) {
-            const TRepItem row = FReport.GetItem(next + r);
+            HeaderCell(*table, column, rows.Header[static_cast<std::size_t>(column)]);
+        for (int r = 0; r < rows.Rows; ++r) {
+            const TRepItem row = FReport.GetItem(rows.FirstRow + r);
             const std::array<const std::string*, TableColumns> cells = {&row.Text1, &row.Text2, &row.Text3,
                                                                         &row.Text4};
             QTextCharFormat font = Font(TableFontSizePt, !row.Flag);
@@ -313,7 +305,7 @@ class TDocumentWriter {
                 Cell(*table, r + 1, column, *cells[static_cast<std::size_t>(column)], font);
         }
         FCursor.movePosition(QTextCursor::End);
-        return next + rows;
+        return rows.Next();
     }
 
     const TReport& FReport;

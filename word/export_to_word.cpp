@@ -1,12 +1,12 @@
 #include "word/export_to_word.h"
 
-#include <algorithm>
 #include <array>
 #include <filesystem>
 #include <stdexcept>
 #include <string>
 
 #include "report/report_style.h"
+#include "report/report_table.h"
 #include "word/word_calls.h"
 
 namespace velmaro {
@@ -97,35 +97,26 @@ struct TExport {
     // Writes the table that begins at item `first` (a header, or rows under the default
     // header) and returns the index of the first item after it.
     int Table(int first) const {
-        std::array<std::string, TableColumns> header;
-        std::copy(DefaultTableHeader.begin(), DefaultTableHeader.end(), header.begin());
-        int next = first;
-        if (const TRepItem item = Report.GetItem(first); item.Kind == rkTableHeader) {
-            header = {item.Text1, item.Text2, item.Text3, item.Text4};
-            ++next;
-        }
-        int rows = 0;
-        while (next + rows < Report.Count() && Report.GetItem(next + rows).Kind == rkTableRow)
-            ++rows;
-        if (rows == 0) return next;
+        const TReportTable rows = ReportTableAt(Report, first);
+        if (rows.Rows == 0) return rows.Next();
 
         ApplyParagraphStyle(Document, Selection, wdStyleNormal);
         const Variant range = Selection.Get("Range");
         const Variant table = Document.Get("Tables").Call(
-            "Add", {range, Variant::Integer(rows + 1), Variant::Integer(TableColumns)});
+            "Add", {range, Variant::Integer(rows.Rows + 1), Variant::Integer(TableColumns)});
         table.Get("Borders").Set("Enable", Variant::Boolean(true));
         table.Get("Range").Get("Font").Set("Size", SingleVariant(TableFontSizePt));
         table.Get("Range").Get("ParagraphFormat").Set("SpaceAfter", SingleVariant(0));
         table.Get("Range").Get("ParagraphFormat").Set("SpaceBefore", SingleVariant(0));
 
         for (int column = 1; column <= TableColumns; ++column)
-            WriteTableCell(table, Selection, 1, column, header[static_cast<std::size_t>(column - 1)]);
+            WriteTableCell(table, Selection, 1, column, rows.Header[static_cast<std::size_t>(column - 1)]);
         const auto headerRow = [&] { return table.Get("Rows").Call("Item", {Variant::Integer(1)}); };
         headerRow().Get("Range").Get("Font").Set("Bold", Variant::Boolean(true));
         headerRow().Get("Shading").Set("BackgroundPatternColor", Variant::Integer(WordColor(HeaderShading)));
 
-        for (int r = 1; r <= rows; ++r) {
-            const TRepItem row = Report.GetItem(next + r - 1);
+        for (int r = 1; r <= rows.Rows; ++r) {
+            const TRepItem row = Report.GetItem(rows.FirstRow + r - 1);
             const std::array<const std::string*, TableColumns> cells = {&row.Text1, &row.Text2, &row.Text3,
                                                                         &row.Text4};
             for (int column = 1; column <= TableColumns; ++column)
@@ -134,7 +125,7 @@ struct TExport {
         table.Call("AutoFitBehavior", {Variant::Integer(wdAutoFitWindow)});
         Selection.Call("EndKey", {Variant::Integer(wdStory)});
         Selection.Call("TypeParagraph");
-        return next + rows;
+        return rows.Next();
     }
 
     void Items() const {
