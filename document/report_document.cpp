@@ -288,7 +288,7 @@ class TDocumentWriter {
         format.setBorder(Pt(TableBorderPt));
         format.setBorderBrush(Qt::black);
         format.setBorderStyle(QTextFrameFormat::BorderStyle_Solid);
-        format.setBorderCollapse(true);
+        format.setBorderCollapse(false);
         format.setCellSpacing(0);
         format.setCellPadding(Pt(CellPaddingPt));
         QTextTable* table = FCursor.insertTable(rows.Rows + 1, TableColumns, format);
