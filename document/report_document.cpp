@@ -291,6 +291,7 @@ class TDocumentWriter {
         format.setBorderCollapse(false);
         format.setCellSpacing(0);
         format.setCellPadding(Pt(CellPaddingPt));
+        format.setBottomMargin(Pt(ParagraphSpaceAfterPt));
         QTextTable* table = FCursor.insertTable(rows.Rows + 1, TableColumns, format);
         for (int column = 0; column < TableColumns; ++column)
             HeaderCell(*table, column, rows.Header[static_cast<std::size_t>(column)]);
