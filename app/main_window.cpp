@@ -23,9 +23,10 @@
 #include "app/figure_view.h"
 #include "app/results_page.h"
 #include "calc/calculate_wall.h"
-#include "calc/figure_folder.h"
 #include "calc/summary.h"
 #include "document/figure_pictures.h"
+#include "draw/figure_files.h"
+#include "draw/figure_folder.h"
 #include "input/read_input.h"
 #include "report/markup.h"
 #include "word/docx/docx_export.h"
@@ -278,11 +279,10 @@ void TfrmMain::BringToFront() {
 void TfrmMain::RunCalculation() {
     const TInputData input = ReadInput(*this);
     FReport = std::make_unique<TReport>();
+    TFigureFiles files(FigureFolder());
     auto pictures = std::make_unique<TFigurePictures>();
-    CalculateWall(input, *FReport, FigureFolder(),
-                  [&](const std::string& path, const std::function<void(TCanvas&)>& paint) {
-                      pictures->Write(path, paint);
-                  });
+    TRecordingFigureSink figures(files, *pictures);
+    CalculateWall(input, *FReport, figures);
     FPictures = std::move(pictures);
     FFurniture = {input.proj, input.zid, "", ""};
     ShowReport(*FReport);
@@ -353,7 +353,7 @@ void TfrmMain::FigureChange() {
 }
 
 void TfrmMain::WallTypeClick() {
-    PresetBehaviourFactor(*this, static_cast<TWallType>(GetWallType()));
+    PresetBehaviourFactor(*this);
 }
 
 void TfrmMain::ShowError(const std::string& message) {

@@ -6,10 +6,11 @@
 #include <string_view>
 
 #include "calc/calculate_wall.h"
-#include "calc/figure_folder.h"
 #include "calc/summary.h"
 #include "document/figure_pictures.h"
 #include "document/report_pages.h"
+#include "draw/figure_files.h"
+#include "draw/figure_folder.h"
 #include "input/parameter_sheet.h"
 #include "input/read_input.h"
 #include "report/markup.h"
@@ -107,9 +108,7 @@ TCliArguments ParseArguments(const std::vector<std::string>& args) {
             parsed.Pdf = OutputFile(args, i);
         } else if (args[i] == "--type") {
             if (i + 1 == args.size()) throw std::runtime_error("Argumentu --type nedostaje tip ziđa.");
-            const int wallType = WallTypeIndex(args[++i]);
-            sheet.SetWallType(wallType);
-            PresetBehaviourFactor(sheet, static_cast<TWallType>(wallType));
+            ClickWallType(sheet, WallTypeIndex(args[++i]));
         } else {
             ApplyKeyValue(sheet, args[i]);
         }
@@ -149,11 +148,10 @@ int RunCli(const std::vector<std::string>& args, std::ostream& out, std::ostream
             parsed.Figures.empty() ? FigureFolder() : ChosenFigureFolder(parsed.Figures);
         err << "Mapa za slike: " << folder << '\n';
         TReport report;
+        TFigureFiles files(folder);
         TFigurePictures pictures;
-        CalculateWall(input, report, folder,
-                      [&](const std::string& path, const std::function<void(TCanvas&)>& paint) {
-                          pictures.Write(path, paint);
-                      });
+        TRecordingFigureSink figures(files, pictures);
+        CalculateWall(input, report, figures);
         out << UnixLines(ReportToText(report));
         if (!parsed.Docx.empty()) docx::ExportToDocxFile(report, parsed.Docx);
         if (!parsed.Pdf.empty())

@@ -1,16 +1,16 @@
 #include "document/figure_pictures.h"
 
-#include "draw/figure_jpeg.h"
+#include "draw/canvas.h"
+#include "draw/figure_painting.h"
 
 namespace velmaro {
 
-void TFigurePictures::Write(const std::string& path, const std::function<void(TCanvas&)>& paint) {
-    DrawFigureFile(path, paint);
+void TFigurePictures::Record(const std::string& path, const TFigureData& data) {
     QPicture picture;
     {
         TCanvas canvas(picture, TFigureBitmap::FigureWidth, TFigureBitmap::FigureHeight);
         StartFigure(canvas);
-        paint(canvas);
+        PaintFigure(canvas, data);
     }
     FPictures[path] = picture;
 }
@@ -18,6 +18,12 @@ void TFigurePictures::Write(const std::string& path, const std::function<void(TC
 const QPicture* TFigurePictures::Find(const std::string& path) const {
     const auto it = FPictures.find(path);
     return it == FPictures.end() ? nullptr : &it->second;
+}
+
+std::string TRecordingFigureSink::Write(const TFigureRequest& figure) {
+    std::string path = FFiles.Write(figure);
+    FPictures.Record(path, figure.Data);
+    return path;
 }
 
 }  // namespace velmaro

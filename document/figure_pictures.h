@@ -3,25 +3,39 @@
 #pragma once
 
 #include <QPicture>
-#include <functional>
 #include <map>
 #include <string>
 
-#include "draw/canvas.h"
+#include "calc/figure_request.h"
 
 namespace velmaro {
 
+// The vector drawings of a run's figures by the paths of their files.
 class TFigurePictures {
   public:
-    // A figure writer: writes the JPEG file under `path` as DrawFigureFile does, then keeps
-    // the same painting recorded on a vector canvas of the figure's size.
-    void Write(const std::string& path, const std::function<void(TCanvas&)>& paint);
+    // Records the painting of `data` on a vector canvas of the figure's size.
+    void Record(const std::string& path, const TFigureData& data);
 
     // The drawing of the figure written under `path`; null when there is none.
     const QPicture* Find(const std::string& path) const;
 
   private:
     std::map<std::string, QPicture> FPictures;
+};
+
+// A figure sink that hands each figure on to `files` and records its drawing under the
+// path `files` gives it.
+class TRecordingFigureSink : public TFigureSink {
+  public:
+    TRecordingFigureSink(TFigureSink& files, TFigurePictures& pictures)
+        : FFiles(files), FPictures(pictures) {}
+
+    std::string Write(const TFigureRequest& figure) override;
+    void Commit() override { FFiles.Commit(); }
+
+  private:
+    TFigureSink& FFiles;
+    TFigurePictures& FPictures;
 };
 
 }  // namespace velmaro

@@ -8,24 +8,12 @@
 #include "report/report_style.h"
 #include "report/report_table.h"
 #include "word/word_calls.h"
+#include "word/word_vocabulary.h"
 
 namespace velmaro {
 namespace {
 
-// Word's built-in style numbers.
-constexpr std::int32_t wdStyleNormal = -1;
-constexpr std::int32_t wdStyleHeading1 = -2;
-constexpr std::int32_t wdStyleHeading2 = -3;
-constexpr std::int32_t wdStyleTitle = -63;
-
-constexpr std::int32_t wdAlignParagraphCenter = 1;
-constexpr std::int32_t wdAlignParagraphJustify = 3;
-constexpr std::int32_t wdAutoFitWindow = 2;
-constexpr std::int32_t wdStory = 6;
-constexpr std::int32_t wdPageBreak = 7;
-constexpr std::int32_t msoTrue = -1;
-
-// Word's colour number of a colour: red + 256 · green + 65536 · blue.
+// Word's colour number of a colour: red in the lowest byte, then green, then blue.
 constexpr std::int32_t WordColor(TRgb c) {
     return c.R + 256 * c.G + 65536 * c.B;
 }
@@ -70,7 +58,7 @@ struct TExport {
         TypeMarkup(Selection, item.Text1);
         Selection.Call("TypeParagraph");
         Font().Set("Bold", Variant::Boolean(false));
-        Font().Set("Color", Variant::Integer(WordAutomaticColor));
+        Font().Set("Color", Variant::Integer(wdColorAutomatic));
     }
 
     // A figure whose file is missing is left out, caption included.

@@ -11,7 +11,9 @@
 #include "calc/calculate_wall.h"
 #include "document/figure_pictures.h"
 #include "document/version.h"
+#include "draw/figure_files.h"
 #include "report/markup.h"
+#include "support/temp_figure_folder.h"
 #include "support/test_support.h"
 
 namespace velmaro {
@@ -73,11 +75,10 @@ class PresetPdfTest : public ReportPdfTest, public testing::WithParamInterface<T
 // each carry the header and their number, set in embedded fonts with vector figures.
 TEST_P(PresetPdfTest, IsTheWholeReportOnFurnishedPages) {
     TReport report;
+    TFigureFiles files(Folder.Path());
     TFigurePictures pictures;
-    CalculateWall(test::PresetInput(GetParam().WallType, GetParam().Texts), report, Folder.Path(),
-                  [&](const std::string& path, const std::function<void(TCanvas&)>& paint) {
-                      pictures.Write(path, paint);
-                  });
+    TRecordingFigureSink figures(files, pictures);
+    CalculateWall(test::PresetInput(GetParam().WallType, GetParam().Texts), report, figures);
     WriteReportPdf(report, &pictures, Furniture, Pdf);
 
     const QStringList pages = PageTexts(Pdf);
