@@ -35,11 +35,11 @@ void TfrmMain::BuildDocumentButtons(QWidget* panel) {
     connect(print, &QPushButton::clicked, this, &TfrmMain::PrintClick);
     auto* printKey = new QShortcut(QKeySequence::Print, this);
     connect(printKey, &QShortcut::activated, this, &TfrmMain::PrintClick);
-    QPushButton* help = AddPanelButton(panel, "btnHelp", "Pomoć", 490, 70);
-    auto* menu = new QMenu(help);
-    menu->setObjectName("mnuHelp");
-    connect(menu->addAction(ToQString("O programu")), &QAction::triggered, this, &TfrmMain::AboutClick);
-    help->setMenu(menu);
+}
+
+void TfrmMain::AddAboutEntry(QMenu* help) {
+    QAction* about = help->addAction(ToQString("O programu"), this, &TfrmMain::AboutClick);
+    about->setObjectName("actAbout");
 }
 
 bool TfrmMain::RunUnderHourglass() {

@@ -9,12 +9,14 @@
 #include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
+#include <QMenuBar>
 #include <QMessageBox>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QScreen>
 #include <QScrollArea>
 #include <QSignalBlocker>
+#include <QStatusBar>
 #include <QTabWidget>
 #include <QUrl>
 #include <QVBoxLayout>
@@ -27,6 +29,8 @@
 #include "document/figure_pictures.h"
 #include "draw/figure_files.h"
 #include "draw/figure_folder.h"
+#include "input/input_error.h"
+#include "input/parameter_help.h"
 #include "input/read_input.h"
 #include "report/markup.h"
 #include "word/docx/docx_export.h"
@@ -106,44 +110,50 @@ TfrmMain::TfrmMain() {
 
 void TfrmMain::BuildUI() {
     QVBoxLayout* layout = PageLayout(this);
+    layout->setMenuBar(BuildMenu());
     layout->addWidget(BuildTopPanel());
 
     pcMain = new QTabWidget(this);
     pcMain->setObjectName("pcMain");
     layout->addWidget(pcMain, 1);
-    tsInput = AddPage(pcMain, "tsInput", "Ulazni podaci");
-    tsResults = AddPage(pcMain, "tsResults", "Rezultati");
-    tsFigures = AddPage(pcMain, "tsFigures", "Slike");
+    tsInput = AddPage(pcMain, "tsInput", "&Ulazni podaci");
+    tsResults = AddPage(pcMain, "tsResults", "&Rezultati");
+    tsFigures = AddPage(pcMain, "tsFigures", "&Slike");
+    layout->addWidget(BuildStatusBar());
 
     BuildInputPage();
     BuildResultsPage();
     BuildFiguresPage();
+    BuildShortcuts();
+    EnableGroupsOfWallType();
 }
 
 QWidget* TfrmMain::BuildTopPanel() {
     auto* panel = new QWidget(this);
     panel->setObjectName("pnlTop");
     panel->setFixedHeight(44);
-    auto* calculate = new QPushButton(ToQString("Proračunaj"), panel);
+    auto* calculate = new QPushButton(ToQString("&Proračunaj"), panel);
     calculate->setObjectName("btnCalculate");
     calculate->setGeometry(8, 8, 130, 28);
     connect(calculate, &QPushButton::clicked, this, &TfrmMain::CalculateClick);
-    auto* exportButton = new QPushButton(ToQString("Izvoz u Word"), panel);
+    auto* exportButton = new QPushButton(ToQString("Izvoz u &Word"), panel);
     exportButton->setObjectName("btnExport");
     exportButton->setGeometry(146, 8, 130, 28);
     connect(exportButton, &QPushButton::clicked, this, &TfrmMain::ExportClick);
     BuildDocumentButtons(panel);
-    AddLabel("Jedinice: kN, m, N/mm2 (MPa). Decimalni separator: zarez ili točka.", "lblUnits", panel, 572,
+    AddLabel("Jedinice: kN, m, N/mm2 (MPa). Decimalni separator: zarez ili točka.", "lblUnits", panel, 490,
              15);
     return panel;
 }
 
 // The scrolled sheet: the wall-type choice, then the parameter groups in table order.
 void TfrmMain::BuildInputPage() {
+    QVBoxLayout* layout = PageLayout(tsInput);
+    layout->addWidget(AddWarningBand());
     sbInput = new QScrollArea(tsInput);
     sbInput->setObjectName("sbInput");
     sbInput->setFrameShape(QFrame::NoFrame);
-    PageLayout(tsInput)->addWidget(sbInput);
+    layout->addWidget(sbInput);
     FSheet = new QWidget;
     FSheet->setObjectName("sheet");
     sbInput->setWidget(FSheet);
@@ -154,6 +164,8 @@ void TfrmMain::BuildInputPage() {
         for (const TParameter& parameter : group.Parameters) {
             if (parameter.IsChoice) {
                 AddCombo(parameter.Key, parameter.Label, GroundTypeItems, GroundTypePresetIndex);
+            } else if (!parameter.Items.empty()) {
+                AddCombo(parameter.Key, parameter.Label, parameter.Items, 0);
             } else {
                 AddEdit(parameter.Key, parameter.Label, parameter.Preset, parameter.Unit);
             }
@@ -183,16 +195,22 @@ void TfrmMain::BuildWallTypeChoice() {
     connect(FWallTypes, &QButtonGroup::idToggled, this, [this](int, bool checked) {
         if (checked) WallTypeClick();
     });
+    FShownWallType = WallTypePresetIndex;
     FNextTop += WallTypeHeight + SheetMargin;
 }
 
 void TfrmMain::BuildResultsPage() {
+    QVBoxLayout* layout = PageLayout(tsResults);
+    FStaleResults = AddStaleBand(tsResults, "lblStaleResults");
+    layout->addWidget(FStaleResults);
     FResults = new TResultsPage(tsResults);
-    PageLayout(tsResults)->addWidget(FResults);
+    layout->addWidget(FResults, 1);
 }
 
 void TfrmMain::BuildFiguresPage() {
     QVBoxLayout* layout = PageLayout(tsFigures);
+    FStaleFigures = AddStaleBand(tsFigures, "lblStaleFigures");
+    layout->addWidget(FStaleFigures);
     auto* panel = new QWidget(tsFigures);
     panel->setObjectName("pnlFigures");
     panel->setFixedHeight(36);
@@ -218,13 +236,17 @@ void TfrmMain::AddGroup(std::string_view heading, int rows) {
     FGroup->setObjectName(ToQString(heading));
     const int height = rows * RowHeight + GroupFrame;
     FGroup->setGeometry(SheetMargin, FNextTop, GroupWidth, height);
+    FGroups.emplace(heading, FGroup);
     FNextTop += height + SheetMargin;
     FRow = 0;
 }
 
 QPoint TfrmMain::AddRowLabel(std::string_view key, std::string_view label) {
     const QPoint row((FRow % 2) * ColumnWidth, (FRow / 2) * RowHeight);
-    AddLabel(label, "lbl" + ToQString(key), FGroup, row.x() + LabelLeft, row.y() + LabelTop);
+    QLabel* rowLabel =
+        AddLabel(label, "lbl" + ToQString(key), FGroup, row.x() + LabelLeft, row.y() + LabelTop);
+    if (const TParameter* parameter = FindParameter(key))
+        rowLabel->setToolTip(ToQString(HelpText(*parameter)));
     ++FRow;
     return row;
 }
@@ -239,6 +261,7 @@ void TfrmMain::AddEdit(std::string_view key, std::string_view label, std::string
                       FieldHeight);
     if (hasUnit) AddLabel(unit, "lblUnit" + ToQString(key), FGroup, row.x() + UnitLeft, row.y() + LabelTop);
     FEdits.emplace(key, edit);
+    ConnectGuidance(edit);
 }
 
 void TfrmMain::AddCombo(std::string_view key, std::string_view label, std::span<const std::string_view> items,
@@ -251,16 +274,26 @@ void TfrmMain::AddCombo(std::string_view key, std::string_view label, std::span<
         combo->addItem(ToQString(item));
     combo->setCurrentIndex(presetIndex);
     FCombos.emplace(key, combo);
+    GuardWheel(combo);
+    if (const TParameter* parameter = FindParameter(key)) combo->setToolTip(ToQString(HelpText(*parameter)));
+    connect(combo, &QComboBox::currentIndexChanged, this, &TfrmMain::MarkStale);
+    if (key != SoilKey) connect(combo, &QComboBox::currentIndexChanged, this, &TfrmMain::CatalogueChange);
 }
 
+// A list entry's text is the item chosen.
 std::optional<std::string> TfrmMain::FindText(std::string_view key) const {
-    const auto it = FEdits.find(key);
-    if (it == FEdits.end()) return std::nullopt;
-    return it->second->text().toStdString();
+    if (const auto it = FEdits.find(key); it != FEdits.end()) return it->second->text().toStdString();
+    if (const auto it = FCombos.find(key); it != FCombos.end() && key != SoilKey)
+        return it->second->currentText().toStdString();
+    return std::nullopt;
 }
 
 void TfrmMain::SetText(std::string_view key, std::string_view text) {
     if (const auto it = FEdits.find(key); it != FEdits.end()) it->second->setText(ToQString(text));
+    if (const auto it = FCombos.find(key); it != FCombos.end() && key != SoilKey) {
+        const int index = it->second->findText(ToQString(text));
+        if (index >= 0) it->second->setCurrentIndex(index);
+    }
 }
 
 int TfrmMain::GetChoice(std::string_view key) const {
@@ -270,10 +303,6 @@ int TfrmMain::GetChoice(std::string_view key) const {
 
 int TfrmMain::GetWallType() const {
     return FWallTypes->checkedId();
-}
-
-void TfrmMain::BringToFront() {
-    pcMain->setCurrentWidget(tsInput);
 }
 
 void TfrmMain::RunCalculation() {
@@ -286,10 +315,13 @@ void TfrmMain::RunCalculation() {
     FPictures = std::move(pictures);
     FFurniture = {input.proj, input.zid, "", ""};
     ShowReport(*FReport);
+    ShowWarnings(input.Warnings);
 }
 
 void TfrmMain::ShowReport(const TReport& report) {
     FResults->Show(report, SummaryItems());
+    FStaleResults->hide();
+    FStaleFigures->hide();
     // The first figure is shown below, once the list and the paths agree again.
     const QSignalBlocker quiet(cbFigures);
     cbFigures->clear();
@@ -306,11 +338,28 @@ void TfrmMain::ShowReport(const TReport& report) {
 }
 
 void TfrmMain::CalculateClick() {
-    if (RunUnderHourglass()) pcMain->setCurrentWidget(tsResults);
+    std::optional<std::string> failure;
+    std::vector<std::string> fields;
+    {
+        // The cursor is back before the error box opens.
+        const TWaitCursor hourglass;
+        try {
+            RunCalculation();
+            pcMain->setCurrentWidget(tsResults);
+        } catch (const TInputError& e) {
+            failure = e.what();
+            fields = e.Keys();
+        } catch (const std::exception& e) {
+            failure = e.what();
+        }
+    }
+    if (failure) ShowError(*failure);
+    MarkFields(fields);
 }
 
 void TfrmMain::ExportClick() {
     std::optional<std::string> failure;
+    std::vector<std::string> fields;
     std::string document;
     {
         // The cursor is back before a message box opens.
@@ -318,6 +367,9 @@ void TfrmMain::ExportClick() {
         try {
             RunCalculation();
             ExportReport(*FReport, [&](const std::string& path) { document = path; });
+        } catch (const TInputError& e) {
+            failure = "Greška: " + std::string(e.what());
+            fields = e.Keys();
         } catch (const std::exception& e) {
             failure = "Greška: " + std::string(e.what());
         }
@@ -325,6 +377,7 @@ void TfrmMain::ExportClick() {
     // A document ended by an error is opened too, as Word would leave it open.
     if (!document.empty()) OpenDocument(document);
     if (failure) ShowError(*failure);
+    MarkFields(fields);
 }
 
 void TfrmMain::ExportReport(const TReport& report, const std::function<void(const std::string&)>& saved) {
@@ -350,10 +403,6 @@ void TfrmMain::FigureChange() {
     QImage image;
     if (!image.load(ToQString(path))) throw std::runtime_error("Slika se ne može učitati: " + path);
     imgFigure->SetImage(image);
-}
-
-void TfrmMain::WallTypeClick() {
-    PresetBehaviourFactor(*this);
 }
 
 void TfrmMain::ShowError(const std::string& message) {

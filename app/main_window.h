@@ -21,10 +21,14 @@
 class QButtonGroup;
 class QComboBox;
 class QGroupBox;
+class QLabel;
 class QLineEdit;
-class QPagedPaintDevice;
+class QMenu;
+class QMenuBar;
 class QScrollArea;
+class QStatusBar;
 class QTabWidget;
+class QTextBrowser;
 
 namespace velmaro {
 
@@ -80,15 +84,22 @@ class TfrmMain : public QWidget, public ParameterSheet {
     // the picture stays. Raises an error when the file exists but cannot be read.
     void FigureChange();
 
-    // The user chose another wall type: its preset behaviour factor goes into "q".
+    // The user chose another wall type: its preset behaviour factor goes into "q" (the status
+    // bar says so when it replaces a value typed), and the groups that do not apply to it are
+    // disabled, their values kept.
     void WallTypeClick();
+
+    // F1 and "Pomoć → Upute": the user guide in a window of its own.
+    void ShowGuide();
+
+    // True while the results on screen were calculated from other input than the sheet's.
+    bool ResultsAreStale() const;
 
     // The report of the last run; none before the first run.
     const TReport* Report() const { return FReport.get(); }
 
   protected:
     std::optional<std::string> FindText(std::string_view key) const override;
-    void BringToFront() override;
 
     // The modal error box with one OK button; a test replaces it to read the message.
     virtual void ShowError(const std::string& message);
@@ -116,7 +127,30 @@ class TfrmMain : public QWidget, public ParameterSheet {
     bool RunUnderHourglass();
     // The page header and footer of the last run, dated today.
     TPageFurniture PageFurniture() const;
+    QMenuBar* BuildMenu();
+    // The menu "Pomoć" at the end of `bar`, with "Upute" (F1); other help entries join it.
+    QMenu* AddHelpMenu(QMenuBar* bar);
+    // "O programu" in the help menu: the program's name and version.
+    void AddAboutEntry(QMenu* help);
     void AboutClick();
+    QStatusBar* BuildStatusBar();
+    QLabel* AddStaleBand(QWidget* page, const char* name);
+    QLabel* AddWarningBand();
+    void BuildShortcuts();
+    void ConnectGuidance(QLineEdit* edit);
+    // A list on the sheet changes by the wheel only once it has the focus: the wheel over the
+    // sheet scrolls it instead of changing the ground type or the catalogue unnoticed.
+    void GuardWheel(QComboBox* combo);
+    // Opens the sheet at the first of `keys`, focused, and frames each field in red until it
+    // is edited.
+    void MarkFields(const std::vector<std::string>& keys);
+    // Shows the warnings of the last run's input in the band over the sheet and the status bar.
+    void ShowWarnings(const std::vector<TInputWarning>& warnings);
+    // Any edit after a run: the bands over the results say that they are out of date.
+    void MarkStale();
+    void EnableGroupsOfWallType();
+    // A catalogue choice: its values go into the material entries, the status bar says which.
+    void CatalogueChange();
     void BuildInputPage();
     void BuildWallTypeChoice();
     void BuildResultsPage();
@@ -141,6 +175,13 @@ class TfrmMain : public QWidget, public ParameterSheet {
     QGroupBox* rgWallType = nullptr;
     QButtonGroup* FWallTypes = nullptr;
     TResultsPage* FResults = nullptr;
+    QStatusBar* FStatus = nullptr;
+    QLabel* FWarningBand = nullptr;
+    QLabel* FStaleResults = nullptr;
+    QLabel* FStaleFigures = nullptr;
+    QTextBrowser* FGuide = nullptr;
+    std::map<std::string, QGroupBox*> FGroups;  // by heading
+    int FShownWallType = 0;                     // the wall type whose preset q was last written
     QComboBox* cbFigures = nullptr;
     TFigureView* imgFigure = nullptr;
 

@@ -11,6 +11,9 @@
 #include "document/report_pages.h"
 #include "draw/figure_files.h"
 #include "draw/figure_folder.h"
+#include "input/input_error.h"
+#include "input/material_catalogue.h"
+#include "input/parameter_help.h"
 #include "input/parameter_sheet.h"
 #include "input/read_input.h"
 #include "report/markup.h"
@@ -36,11 +39,17 @@ constexpr std::string_view Usage =
     "                   standardni izlaz za pogreške\n"
     "  --docx DATOTEKA  izvještaj se sprema i kao Word dokument (.docx) u DATOTEKU\n"
     "  --pdf DATOTEKA   izvještaj se sprema i kao PDF dokument (A4) u DATOTEKU\n"
-    "  --help           ovaj opis\n"
+    "  --help           ovaj opis i popis parametara ulaznog lista\n"
     "\n"
     "Argumenti se primjenjuju redom kojim su navedeni.\n"
     "Izlazni status: 0 sve provjere zadovoljavaju, 1 izvještaj je ispisan, ali neka provjera\n"
-    "ne zadovoljava, 2 pogreška u ulaznim podacima, 3 druga pogreška.\n";
+    "ne zadovoljava, 2 pogreška u ulaznim podacima, 3 druga pogreška. Neobične vrijednosti\n"
+    "ispisuju se na standardni izlaz za pogreške kao upozorenja i u izvještaju kao napomene.\n"
+    "Izbor iz kataloga materijala (unit=..., unitGroup=..., mortar=...) upisuje K, fvk0, fxk1\n"
+    "i fm; kasniji argumenti imaju prednost.\n"
+    "\n"
+    "Ključevi ulaznog lista (oznaka, jedinica, zadana vrijednost; ispod opis, izvor i uobičajeni\n"
+    "raspon):\n";
 
 int WallTypeIndex(std::string_view name) {
     constexpr std::string_view Names[] = {"nearmirano", "armirano", "omedeno"};
@@ -62,14 +71,28 @@ int GroundTypeChoice(std::string_view letter) {
     throw std::runtime_error("Neispravna kategorija tla: \"" + TextToUtf8(letter) + "\" (A, B, C, D ili E).");
 }
 
-void ApplyKeyValue(MapSheet& sheet, std::string_view argument) {
+// Sets a list entry to one of its items and fills the values the catalogue gives for it.
+void ApplyListItem(MapSheet& sheet, const TParameter& parameter, std::string_view value, std::ostream& err) {
+    if (std::find(parameter.Items.begin(), parameter.Items.end(), value) == parameter.Items.end()) {
+        throw TInputError(FieldName(parameter) + ": nepoznata vrijednost \"" + TextToUtf8(value) +
+                              "\"; moguće: " + ItemList(parameter.Items) + ".",
+                          {std::string(parameter.Key)});
+    }
+    sheet.SetText(parameter.Key, value);
+    if (const std::string filled = FillFromCatalogue(sheet); !filled.empty()) err << filled << '\n';
+}
+
+void ApplyKeyValue(MapSheet& sheet, std::string_view argument, std::ostream& err) {
     const std::size_t equals = argument.find('=');
     if (equals == std::string_view::npos)
         throw std::runtime_error("Nepoznat argument: " + TextToUtf8(argument));
     const std::string_view key = argument.substr(0, equals);
     const std::string_view value = argument.substr(equals + 1);
+    const TParameter* parameter = FindParameter(key);
     if (sheet.HasChoice(key)) {
         sheet.SetChoice(key, GroundTypeChoice(value));
+    } else if (parameter != nullptr && !parameter->Items.empty()) {
+        ApplyListItem(sheet, *parameter, value, err);
     } else if (sheet.HasEntry(key)) {
         sheet.SetText(key, value);
     } else {
@@ -94,7 +117,7 @@ std::string OutputFile(const std::vector<std::string>& args, std::size_t& i) {
     return args[++i];
 }
 
-TCliArguments ParseArguments(const std::vector<std::string>& args) {
+TCliArguments ParseArguments(const std::vector<std::string>& args, std::ostream& err) {
     TCliArguments parsed;
     MapSheet& sheet = parsed.Sheet;
     for (std::size_t i = 0; i < args.size(); ++i) {
@@ -110,7 +133,7 @@ TCliArguments ParseArguments(const std::vector<std::string>& args) {
             if (i + 1 == args.size()) throw std::runtime_error("Argumentu --type nedostaje tip ziđa.");
             ClickWallType(sheet, WallTypeIndex(args[++i]));
         } else {
-            ApplyKeyValue(sheet, args[i]);
+            ApplyKeyValue(sheet, args[i], err);
         }
     }
     return parsed;
@@ -131,14 +154,16 @@ std::string UnixLines(std::string text) {
 
 int RunCli(const std::vector<std::string>& args, std::ostream& out, std::ostream& err) {
     if (std::find(args.begin(), args.end(), "--help") != args.end()) {
-        out << Usage;
+        out << Usage << ParameterListing();
         return csAllPassed;
     }
     TInputData input;
     TCliArguments parsed;
     try {
-        parsed = ParseArguments(args);
+        parsed = ParseArguments(args, err);
         input = ReadInput(parsed.Sheet);
+        for (const TInputWarning& warning : input.Warnings)
+            err << "Upozorenje: " << warning.Text << '\n';
     } catch (const std::exception& e) {
         err << e.what() << '\n';
         return csInputError;

@@ -15,6 +15,7 @@
 #include <sstream>
 #include <thread>
 
+#include "input/parameters.h"
 #include "support/test_support.h"
 
 namespace velmaro {
@@ -56,25 +57,69 @@ TEST_P(CliInputErrorTest, ExitsWithStatusTwoAndTheMessage) {
 
 INSTANTIATE_TEST_SUITE_P(
     Cases, CliInputErrorTest,
-    testing::Values(InputErrorCase{{"L=abc"}, "Neispravna brojčana vrijednost (L): \"abc\""},
-                    InputErrorCase{{"L=0"},
-                                   "Duljina, visina, debljina i faktor rho_n moraju biti veći od nule."},
-                    InputErrorCase{{"Lx=1"}, "Nepoznat parametar: Lx"},
-                    InputErrorCase{{"oops"}, "Nepoznat argument: oops"},
-                    // Bytes that begin no UTF-8 sequence are quoted as Windows-1250 characters.
-                    InputErrorCase{{"\xE8=1"}, "Nepoznat parametar: č"},
-                    InputErrorCase{{"H=2\x9A"}, "Neispravna brojčana vrijednost (H): \"2š\""},
-                    InputErrorCase{{"soil=F"}, "Neispravna kategorija tla: \"F\" (A, B, C, D ili E)."},
-                    InputErrorCase{{"--type", "zidano"},
-                                   "Nepoznat tip ziđa: \"zidano\" (nearmirano, armirano ili omedeno)."},
-                    InputErrorCase{{"--type"}, "Argumentu --type nedostaje tip ziđa."},
-                    InputErrorCase{{"--docx"}, "Argumentu --docx nedostaje ime datoteke."},
-                    InputErrorCase{{"--pdf"}, "Argumentu --pdf nedostaje ime datoteke."},
-                    InputErrorCase{{"--pdf", ""}, "Argumentu --pdf nedostaje ime datoteke."},
-                    InputErrorCase{{"--figures"}, "Argumentu --figures nedostaje mapa."},
-                    InputErrorCase{{"--figures", ""}, "Argumentu --figures nedostaje mapa."},
-                    InputErrorCase{{"--type", "armirano", "aEnd=2,5"},
-                                   "Udaljenost armature od ruba a je prevelika u odnosu na duljinu zida."}));
+    testing::Values(
+        InputErrorCase{{"L=abc"}, "Duljina zida L: neispravna brojčana vrijednost \"abc\""},
+        InputErrorCase{{"L=0"},
+                       "Duljina, visina, debljina i faktor rho_n moraju biti veći od nule. Ne "
+                       "zadovoljava: Duljina zida L = 0."},
+        InputErrorCase{{"Lx=1"}, "Nepoznat parametar: Lx"},
+        InputErrorCase{{"oops"}, "Nepoznat argument: oops"},
+        // Bytes that begin no UTF-8 sequence are quoted as Windows-1250 characters.
+        InputErrorCase{{"\xE8=1"}, "Nepoznat parametar: č"},
+        InputErrorCase{{"H=2\x9A"}, "Svijetla visina zida h (H): neispravna brojčana vrijednost \"2š\""},
+        InputErrorCase{{"mortar=M7"},
+                       "Katalog: mort opće namjene (mortar): nepoznata vrijednost \"M7\"; moguće: M1, "
+                       "M2,5, M5, M10, M15, M20."},
+        InputErrorCase{{"soil=F"}, "Neispravna kategorija tla: \"F\" (A, B, C, D ili E)."},
+        InputErrorCase{{"--type", "zidano"},
+                       "Nepoznat tip ziđa: \"zidano\" (nearmirano, armirano ili omedeno)."},
+        InputErrorCase{{"--type"}, "Argumentu --type nedostaje tip ziđa."},
+        InputErrorCase{{"--docx"}, "Argumentu --docx nedostaje ime datoteke."},
+        InputErrorCase{{"--pdf"}, "Argumentu --pdf nedostaje ime datoteke."},
+        InputErrorCase{{"--pdf", ""}, "Argumentu --pdf nedostaje ime datoteke."},
+        InputErrorCase{{"--figures"}, "Argumentu --figures nedostaje mapa."},
+        InputErrorCase{{"--figures", ""}, "Argumentu --figures nedostaje mapa."},
+        InputErrorCase{{"--type", "armirano", "aEnd=2,5"},
+                       "Udaljenost armature od ruba a je prevelika u odnosu na duljinu zida. Ne "
+                       "zadovoljava: Udaljenost armature od ruba a (aEnd) = 2,5; Duljina zida L = "
+                       "5,00."}));
+
+TEST_F(CliTest, HelpListsEveryParameterWithLabelPresetAndHelp) {
+    const CliResult r = Run({"--help"});
+    EXPECT_EQ(r.Status, csAllPassed);
+    EXPECT_NE(r.Out.find("\n Geometrija zida\n"
+                         "  L       Duljina zida L [m]; zadano 5,00\n"
+                         "          Duljina zida u ravnini zida.\n"
+                         "          Jedinica: m\n"
+                         "          Uobičajeno: 0,5–20 m\n"),
+              std::string::npos)
+        << r.Out;
+    EXPECT_NE(r.Out.find("\n  soil    Kategorija tla; A ... E; zadano B\n"), std::string::npos);
+    EXPECT_NE(r.Out.find("\n  mortar  Katalog: mort opće namjene; zadano bez izbora\n"), std::string::npos);
+    for (const TParameterGroup& group : ParameterGroups) {
+        for (const TParameter& parameter : group.Parameters)
+            EXPECT_NE(r.Out.find("\n  " + std::string(parameter.Key) + " "), std::string::npos)
+                << parameter.Key;
+    }
+    EXPECT_NE(r.Out.find("Uobičajeno: 1,5–3 (prema razredu izvedbe)"), std::string::npos);
+}
+
+TEST_F(CliTest, WarningsGoToStandardErrorAndIntoTheReport) {
+    const CliResult r = Run({"W=4.000", "t=0.250"});
+    const std::string warning = "Ukupna potresna težina zgrade W: \"4.000\" je pročitano kao 4,000 kN";
+    EXPECT_TRUE(r.Err.starts_with("Upozorenje: " + warning)) << r.Err;
+    EXPECT_EQ(r.Err.find("Debljina"), std::string::npos);
+    EXPECT_NE(r.Out.find("  Napomena: " + warning), std::string::npos);
+}
+
+TEST_F(CliTest, CatalogueChoiceFillsTheMaterialAndLaterArgumentsWin) {
+    const CliResult r = Run({"unit=opeka (glina)", "unitGroup=1", "mortar=M10", "fvk0=0,25"});
+    EXPECT_NE(r.Err.find("Iz kataloga materijala: fm = 10,0; K = 0,55; fvk0 = 0,30; fxk1 = 0,10"),
+              std::string::npos)
+        << r.Err;
+    EXPECT_NE(r.Out.find("fvk0                      0,250"), std::string::npos);
+    EXPECT_NE(r.Out.find("K                          0,55"), std::string::npos);
+}
 
 TEST_F(CliTest, PrintsTheReportOfThePresetWall) {
     const CliResult r = Run({});
@@ -123,7 +168,8 @@ TEST_F(CliTest, PdfWritesThePagesBesideTheReportTextAndAFailureEndsWithStatus3) 
     const CliResult failed = Run({"--pdf", missing});
     EXPECT_EQ(failed.Status, csOtherError);
     EXPECT_TRUE(failed.Out.starts_with(std::string(90, '='))) << "the report comes first";
-    EXPECT_NE(failed.Err.find("PDF se ne može spremiti u datoteku " + missing + ": "), std::string::npos) << failed.Err;
+    EXPECT_NE(failed.Err.find("PDF se ne može spremiti u datoteku " + missing + ": "), std::string::npos)
+        << failed.Err;
 }
 
 // A place the document cannot be saved to: `Prepare` makes it in the test's folder and returns
