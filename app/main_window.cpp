@@ -36,7 +36,10 @@
 #include <stdexcept>
 
 #include "app/figure_view.h"
+#include "app/results_page.h"
 #include "calc/calculate_wall.h"
+#include "calc/summary.h"
+#include "document/figure_pictures.h"
 #include "draw/figure_files.h"
 #include "draw/figure_folder.h"
 #include "input/input_error.h"
@@ -44,7 +47,6 @@
 #include "input/read_input.h"
 #include "project/project_file.h"
 #include "report/markup.h"
-#include "report/report_text.h"
 #include "word/docx/docx_export.h"
 
 namespace velmaro {
@@ -83,14 +85,6 @@ QFont WindowFont() {
     if (QFontDatabase::hasFamily("Tahoma")) return QFont("Tahoma", 8);
     QFont font = QFontDatabase::systemFont(QFontDatabase::GeneralFont);
     font.setPointSize(8);
-    return font;
-}
-
-// "Courier New" 9 (Liberation Mono through fontconfig): the report's columns need a
-// fixed-width font.
-QFont ReportFont() {
-    QFont font("Courier New", 9);
-    font.setStyleHint(QFont::TypeWriter);
     return font;
 }
 
@@ -186,7 +180,7 @@ QMenuBar* TfrmMain::BuildMenuBar() {
     auto* bar = new QMenuBar(this);
     bar->setObjectName("mnuMain");
     AddFileMenu(bar);
-    AddHelpMenu(bar);
+    AddAboutEntry(AddHelpMenu(bar));
     return bar;
 }
 
@@ -226,7 +220,8 @@ QWidget* TfrmMain::BuildTopPanel() {
     exportButton->setObjectName("btnExport");
     exportButton->setGeometry(146, 8, 130, 28);
     connect(exportButton, &QPushButton::clicked, this, &TfrmMain::ExportClick);
-    AddLabel("Jedinice: kN, m, N/mm2 (MPa). Decimalni separator: zarez ili točka.", "lblUnits", panel, 292,
+    BuildDocumentButtons(panel);
+    AddLabel("Jedinice: kN, m, N/mm2 (MPa). Decimalni separator: zarez ili točka.", "lblUnits", panel, 490,
              15);
     return panel;
 }
@@ -290,14 +285,8 @@ void TfrmMain::BuildResultsPage() {
     QVBoxLayout* layout = PageLayout(tsResults);
     FStaleResults = AddStaleBand(tsResults, "lblStaleResults");
     layout->addWidget(FStaleResults);
-    memResults = new QPlainTextEdit(tsResults);
-    memResults->setObjectName("memResults");
-    memResults->setReadOnly(true);
-    memResults->setLineWrapMode(QPlainTextEdit::NoWrap);
-    memResults->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
-    memResults->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
-    memResults->setFont(ReportFont());
-    layout->addWidget(memResults);
+    FResults = new TResultsPage(tsResults);
+    layout->addWidget(FResults, 1);
 }
 
 void TfrmMain::BuildFiguresPage() {
@@ -415,14 +404,18 @@ void TfrmMain::RunCalculation() {
     const TInputData input = ReadInput(*this);
     FReport = std::make_unique<TReport>();
     auto figures = std::make_unique<TFigureFiles>(FigureFolder());
-    CalculateWall(input, *FReport, *figures);
+    auto pictures = std::make_unique<TFigurePictures>();
+    TRecordingFigureSink sink(*figures, *pictures);
+    CalculateWall(input, *FReport, sink);
     FFigures = std::move(figures);
+    FPictures = std::move(pictures);
+    FFurniture = {input.proj, input.zid, FProject.Engineer, ""};
     ShowReport(*FReport);
     ShowWarnings(input.Warnings);
 }
 
 void TfrmMain::ShowReport(const TReport& report) {
-    memResults->setPlainText(ToQString(ReportToText(report)));
+    FResults->Show(report, SummaryItems());
     FStaleResults->hide();
     FStaleFigures->hide();
     // The first figure is shown below, once the list and the paths agree again.
@@ -692,7 +685,8 @@ void TfrmMain::ShowProject(TProject project, const std::string& path) {
 
 void TfrmMain::ClearResults() {
     FReport.reset();
-    memResults->clear();
+    FPictures.reset();
+    FResults->Clear();
     const QSignalBlocker quiet(cbFigures);
     cbFigures->clear();
     FFigureFiles.clear();

@@ -13,6 +13,8 @@
 #include <string_view>
 #include <vector>
 
+#include "document/figure_pictures.h"
+#include "document/report_pages.h"
 #include "input/parameter_sheet.h"
 #include "project/project.h"
 #include "report/report.h"
@@ -28,7 +30,6 @@ class QLabel;
 class QLineEdit;
 class QMenu;
 class QMenuBar;
-class QPlainTextEdit;
 class QScrollArea;
 class QStatusBar;
 class QTabWidget;
@@ -37,6 +38,7 @@ class QTextBrowser;
 namespace velmaro {
 
 class TFigureView;
+class TResultsPage;
 
 // Shows the hourglass for its lifetime; the cursor comes back on every path.
 class TWaitCursor {
@@ -104,6 +106,17 @@ class TfrmMain : public QWidget, public ParameterSheet {
     // chooses, which the desktop opens. An error goes to the error box after "Greška: ".
     void ExportClick();
 
+    // "Izvoz u PDF…": asks for the file, runs the calculation as "Izvoz u Word" does and
+    // writes the report's pages as a PDF file. An error goes to the error box.
+    void PdfClick();
+
+    // "Ispis…": runs the calculation as "Izvoz u Word" does and opens the print preview of
+    // the report's pages.
+    void PrintClick();
+
+    // Paints the pages of the last run's report on `device` (a printer, a PDF writer).
+    void PaintPages(QPagedPaintDevice& device) const;
+
     // Shows the figure selected in the list; a figure file that has vanished is skipped and
     // the picture stays. Raises an error when the file exists but cannot be read.
     void FigureChange();
@@ -145,6 +158,10 @@ class TfrmMain : public QWidget, public ParameterSheet {
     virtual void ExportReport(const TReport& report, const std::string& path);
     // Opens a file with the desktop's default program for its type; false when none can.
     virtual bool OpenWithDesktop(const std::string& path);
+    // The file a PDF goes to, asked of the user; empty when the user cancels.
+    virtual std::string AskPdfFile();
+    // The print preview of the report's pages; a test replaces it.
+    virtual void PreviewPrint();
 
     // Closing asks about unsaved changes first.
     void closeEvent(QCloseEvent* event) override;
@@ -177,8 +194,16 @@ class TfrmMain : public QWidget, public ParameterSheet {
     QAction* AddMenuAction(QMenu* menu, const char* name, std::string_view caption,
                            const QKeySequence& shortcut);
     QWidget* BuildTopPanel();
+    void BuildDocumentButtons(QWidget* panel);
+    // RunCalculation under the hourglass; false, after the error box, when it fails.
+    bool RunUnderHourglass();
+    // The page header and footer of the last run, dated today.
+    TPageFurniture PageFurniture() const;
     // The menu "Pomoć" at the end of `bar`, with "Upute" (F1); other help entries join it.
     QMenu* AddHelpMenu(QMenuBar* bar);
+    // "O programu" in the help menu: the program's name and version.
+    void AddAboutEntry(QMenu* help);
+    void AboutClick();
     QStatusBar* BuildStatusBar();
     QLabel* AddStaleBand(QWidget* page, const char* name);
     QLabel* AddWarningBand();
@@ -221,7 +246,7 @@ class TfrmMain : public QWidget, public ParameterSheet {
     int FNextTop = 0;
     QGroupBox* rgWallType = nullptr;
     QButtonGroup* FWallTypes = nullptr;
-    QPlainTextEdit* memResults = nullptr;
+    TResultsPage* FResults = nullptr;
     QStatusBar* FStatus = nullptr;
     QLabel* FWarningBand = nullptr;
     QLabel* FStaleResults = nullptr;
@@ -241,6 +266,8 @@ class TfrmMain : public QWidget, public ParameterSheet {
     std::unique_ptr<TFigureFiles> FFigures;
     TProject FProject;
     std::string FProjectPath;
+    std::unique_ptr<TFigurePictures> FPictures;  // the vector drawings of FReport's figures
+    TPageFurniture FFurniture;                   // project and wall of FReport
 };
 
 }  // namespace velmaro

@@ -13,9 +13,10 @@ void WriteResultsSummary(TCalcContext& ctx) {
         allPassed = allPassed && item.Passed;
         // A negative utilisation marks a detailing requirement.
         if (item.Eta < 0) {
-            r.AddTableRow(item.Name, "konstrukcijski", "–", PassText(item.Passed));
+            r.AddTableRow(item.Name, "konstrukcijski", "–", PassText(item.Passed), item.Passed);
         } else {
-            r.AddTableRow(item.Name, "nosivost", UtilisationText(item.Eta), PassText(item.Passed));
+            r.AddTableRow(item.Name, "nosivost", UtilisationText(item.Eta), PassText(item.Passed),
+                          item.Passed);
         }
     }
     r.AddCheck(

@@ -9,6 +9,8 @@
 
 #include "calc/calculate_wall.h"
 #include "calc/summary.h"
+#include "document/figure_pictures.h"
+#include "document/report_pages.h"
 #include "draw/figure_files.h"
 #include "draw/figure_folder.h"
 #include "input/input_error.h"
@@ -28,7 +30,7 @@ namespace {
 constexpr std::string_view Usage =
     "Upotreba: velmaro-cli [--open PROJEKT] [--type nearmirano|armirano|omedeno]\n"
     "                      [KLJUČ=VRIJEDNOST ...] [--save PROJEKT] [--figures MAPA]\n"
-    "                      [--docx DATOTEKA]\n"
+    "                      [--docx DATOTEKA] [--pdf DATOTEKA]\n"
     "\n"
     "Proračunava zid s unaprijed zadanim vrijednostima ulaznog lista (ili zid otvorenog\n"
     "projekta), izmijenjenima argumentima, i ispisuje izvještaj proračuna.\n"
@@ -45,6 +47,7 @@ constexpr std::string_view Usage =
     "  --docx DATOTEKA  izvještaj se sprema i kao Word dokument (.docx) u DATOTEKU\n"
     "  --save PROJEKT   ulazni list, kakav je nakon argumenata, sprema se kao projekt\n"
     "                   PROJEKT prije proračuna (i kad neka vrijednost nije ispravna)\n"
+    "  --pdf DATOTEKA   izvještaj se sprema i kao PDF dokument (A4) u DATOTEKU\n"
     "  --help           ovaj opis i popis parametara ulaznog lista\n"
     "\n"
     "Argumenti se primjenjuju redom kojim su navedeni.\n"
@@ -107,15 +110,23 @@ void ApplyKeyValue(MapSheet& sheet, std::string_view argument, std::ostream& err
 
 // What the command line asks for: the preset sheet (or the opened project's wall) with the
 // arguments applied in order, the folder the figures go to (empty: the program's figure
-// folder), the file the Word document goes to and the file the project is saved to (empty:
-// none).
+// folder), the files the Word document and the PDF go to and the file the project is saved
+// to (empty: none).
 struct TCliArguments {
     MapSheet Sheet;
     TProject Project = PresetProject();
     std::string Figures;
     std::string Docx;
+    std::string Pdf;
     std::string Save;
 };
+
+// The file name after an option that writes a document, or an error naming the option.
+std::string OutputFile(const std::vector<std::string>& args, std::size_t& i) {
+    if (i + 1 == args.size() || args[i + 1].empty())
+        throw std::runtime_error("Argumentu " + args[i] + " nedostaje ime datoteke.");
+    return args[++i];
+}
 
 // The file named after `option`, raising an error when it is missing.
 const std::string& FileArgument(const std::vector<std::string>& args, std::size_t i, const char* missing) {
@@ -149,9 +160,9 @@ TCliArguments ParseArguments(const std::vector<std::string>& args, std::ostream&
                 throw std::runtime_error("Argumentu --figures nedostaje mapa.");
             parsed.Figures = args[++i];
         } else if (args[i] == "--docx") {
-            if (i + 1 == args.size() || args[i + 1].empty())
-                throw std::runtime_error("Argumentu --docx nedostaje ime datoteke.");
-            parsed.Docx = args[++i];
+            parsed.Docx = OutputFile(args, i);
+        } else if (args[i] == "--pdf") {
+            parsed.Pdf = OutputFile(args, i);
         } else if (args[i] == "--type") {
             if (i + 1 == args.size()) throw std::runtime_error("Argumentu --type nedostaje tip ziđa.");
             ClickWallType(sheet, WallTypeIndex(args[++i]));
@@ -232,9 +243,13 @@ int RunCli(const std::vector<std::string>& args, std::ostream& out, std::ostream
         err << "Mapa za slike: " << folder << '\n';
         TReport report;
         TFigureFiles files(folder);
-        CalculateWall(input, report, files);
+        TFigurePictures pictures;
+        TRecordingFigureSink figures(files, pictures);
+        CalculateWall(input, report, figures);
         const bool printed = Print(out, UnixLines(ReportToText(report)), err);
         if (!parsed.Docx.empty()) docx::ExportToDocxFile(report, parsed.Docx);
+        if (!parsed.Pdf.empty())
+            WriteReportPdf(report, &pictures, {input.proj, input.zid, "", TodayText()}, parsed.Pdf);
         if (!printed) return Finish(csOtherError, err);
         return Finish(AllChecksPassed() ? csAllPassed : csCheckFailed, err);
     } catch (const std::bad_alloc&) {

@@ -1,6 +1,7 @@
 #include "draw/canvas.h"
 
 #include <QFontMetrics>
+#include <QPainterPath>
 #include <QPen>
 #include <QString>
 #include <algorithm>
@@ -24,13 +25,25 @@ QColor ToQColor(const TColor& c) {
     return QColor(c.R, c.G, c.B);
 }
 
+// Texts on a vector device are measured on a bitmap like the figure's, so that they take
+// the places they take in the JPEG file.
+const QPaintDevice& MeasuringBitmap() {
+    static const QImage bitmap(1, 1, QImage::Format_RGB888);
+    return bitmap;
+}
+
 }  // namespace
 
 int FontPixelHeight(int points) {
     return RoundPixel(points * 96.0 / 72.0);
 }
 
-TCanvas::TCanvas(QImage& image) : FImage(image), Painter(&image) {
+TCanvas::TCanvas(QImage& image) : TCanvas(static_cast<QPaintDevice&>(image), image.width(), image.height()) {
+    FImage = &image;
+}
+
+TCanvas::TCanvas(QPaintDevice& device, int width, int height)
+    : FImage(nullptr), FWidth(width), FHeight(height), Painter(&device) {
     Painter.setRenderHint(QPainter::Antialiasing, false);
     Painter.setRenderHint(QPainter::TextAntialiasing, true);
 }
@@ -69,6 +82,10 @@ QFont TCanvas::CurrentFont() const {
 // them its colour, and Qt hands a few hundred single points to its thread pool, which
 // costs many times what the line does.
 void TCanvas::CosmeticLine(QPoint from, QPoint to) {
+    if (FImage == nullptr) {
+        VectorLine(from, to);
+        return;
+    }
     const long long dx = to.x() - from.x();
     const long long dy = to.y() - from.y();
     const bool alongX = std::llabs(dx) >= std::llabs(dy);
@@ -86,8 +103,8 @@ void TCanvas::CosmeticLine(QPoint from, QPoint to) {
     long long last = majorSign > 0 ? majorExtent - 1 - major0 : major0;
     first = std::max(first, 0LL);
     last = std::min(last, steps - 1);
-    uchar* const bits = FImage.bits();
-    const qsizetype bytesPerLine = FImage.bytesPerLine();
+    uchar* const bits = FImage->bits();
+    const qsizetype bytesPerLine = FImage->bytesPerLine();
     for (long long i = first; i <= last; ++i) {
         if (Pen.Style != psSolid) {
             const TDashPattern pattern = Pen.Style == psDash ? DashPattern : DotPattern;
@@ -103,6 +120,18 @@ void TCanvas::CosmeticLine(QPoint from, QPoint to) {
         pixel[1] = Pen.Color.G;
         pixel[2] = Pen.Color.B;
     }
+}
+
+void TCanvas::VectorLine(QPoint from, QPoint to) {
+    if (from == to) return;
+    QPen pen(ToQColor(Pen.Color), 1.0, Qt::SolidLine, Qt::FlatCap);
+    if (Pen.Style != psSolid) {
+        const TDashPattern pattern = Pen.Style == psDash ? DashPattern : DotPattern;
+        pen.setDashPattern({qreal(pattern.On), qreal(pattern.Off)});
+    }
+    Painter.setPen(pen);
+    const QPointF centre(0.5, 0.5);
+    Painter.drawLine(QPointF(from) + centre, QPointF(to) + centre);
 }
 
 void TCanvas::Outline(std::span<const QPoint> points) {
@@ -184,23 +213,40 @@ void TCanvas::Ellipse(int left, int top, int right, int bottom) {
 
 void TCanvas::TextOut(int x, int y, const std::u16string& text) {
     const QFont font = CurrentFont();
+    const QPoint baseline(x, y + QFontMetrics(font, MetricsDevice()).ascent());
+    const QString string = QString::fromStdU16String(text);
+    if (FImage == nullptr) {
+        // On a vector device the glyphs are drawn as outlines, which a recorded picture
+        // replays at any resolution without scaling the font by the device's.
+        QPainterPath path;
+        path.addText(baseline, font, string);
+        Painter.fillPath(path, ToQColor(Font.Color));
+        return;
+    }
     Painter.setFont(font);
     Painter.setPen(ToQColor(Font.Color));
-    Painter.drawText(QPoint(x, y + QFontMetrics(font, &FImage).ascent()), QString::fromStdU16String(text));
+    Painter.drawText(baseline, string);
 }
 
 int TCanvas::TextWidth(const std::u16string& text) {
-    return QFontMetrics(CurrentFont(), &FImage).horizontalAdvance(QString::fromStdU16String(text));
+    return QFontMetrics(CurrentFont(), MetricsDevice()).horizontalAdvance(QString::fromStdU16String(text));
+}
+
+const QPaintDevice* TCanvas::MetricsDevice() const {
+    return FImage != nullptr ? FImage : &MeasuringBitmap();
 }
 
 TFigureBitmap::TFigureBitmap() : FImage(FigureWidth, FigureHeight, QImage::Format_RGB888), FCanvas(FImage) {}
 
+void StartFigure(TCanvas& canvas) {
+    canvas.Brush = {bsSolid, clWhite};
+    canvas.FillRect({0, 0, canvas.Width(), canvas.Height()});
+    canvas.Font = {"Arial", 11, clBlack, false};
+}
+
 std::unique_ptr<TFigureBitmap> NewFigureBitmap() {
     auto bitmap = std::make_unique<TFigureBitmap>();
-    TCanvas& canvas = bitmap->Canvas();
-    canvas.Brush = {bsSolid, clWhite};
-    canvas.FillRect({0, 0, TFigureBitmap::FigureWidth, TFigureBitmap::FigureHeight});
-    canvas.Font = {"Arial", 11, clBlack, false};
+    StartFigure(bitmap->Canvas());
     return bitmap;
 }
 

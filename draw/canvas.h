@@ -1,5 +1,6 @@
 // The figure canvas: an 820 × 520 RGB bitmap drawn with the semantics of a GDI device
-// context. A line's end point is not painted; the right and bottom edges of rectangles,
+// context, or any other paint device (a PDF page, a recorded picture) drawn in the same
+// coordinates as vectors. A line's end point is not painted; the right and bottom edges of rectangles,
 // fills and ellipses are exclusive; pens are solid, dashed or dotted of a given width and
 // brushes solid or clear; shapes are drawn without antialiasing. Text is placed by its
 // top-left corner on a transparent background, in a font whose size is given in points at
@@ -73,8 +74,11 @@ struct TRect {
 // between calls. Coordinates may lie off the canvas, within the range of RoundPixel.
 class TCanvas {
   public:
-    // Draws on `image`, a Format_RGB888 bitmap.
+    // Draws on `image`, a Format_RGB888 bitmap, pixel by pixel.
     explicit TCanvas(QImage& image);
+    // Draws on `device` in coordinates of a `width` × `height` pixel bitmap: one-pixel lines
+    // as one pixel wide vectors through the pixel centres, texts measured as on the bitmap.
+    TCanvas(QPaintDevice& device, int width, int height);
     TCanvas(const TCanvas&) = delete;
     TCanvas& operator=(const TCanvas&) = delete;
 
@@ -82,8 +86,8 @@ class TCanvas {
     TBrush Brush;
     TFont Font;
 
-    int Width() const { return FImage.width(); }
-    int Height() const { return FImage.height(); }
+    int Width() const { return FWidth; }
+    int Height() const { return FHeight; }
 
     void MoveTo(int x, int y);
     // A line from the pen position to (x, y), which becomes the pen position.
@@ -110,12 +114,18 @@ class TCanvas {
     void ApplyPen();
     void ApplyBrush();
     QFont CurrentFont() const;
+    // The device texts are measured on.
+    const QPaintDevice* MetricsDevice() const;
     // A one-pixel line in the pen's colour and style, its end point left out.
     void CosmeticLine(QPoint from, QPoint to);
+    // The same line on a vector device.
+    void VectorLine(QPoint from, QPoint to);
     // The outline of a closed polygon with the pen.
     void Outline(std::span<const QPoint> points);
 
-    QImage& FImage;
+    QImage* FImage;  // null on a vector device
+    int FWidth;
+    int FHeight;
     QPainter Painter;
     QPoint Position;
 };
@@ -139,7 +149,10 @@ class TFigureBitmap {
     TCanvas FCanvas;  // after FImage: it paints on it
 };
 
-// A fresh figure bitmap: filled white, brush solid white, font "Arial" 11 pt black.
+// Prepares a fresh figure: filled white, brush solid white, font "Arial" 11 pt black.
+void StartFigure(TCanvas& canvas);
+
+// A fresh figure bitmap, prepared by StartFigure.
 std::unique_ptr<TFigureBitmap> NewFigureBitmap();
 
 }  // namespace velmaro

@@ -40,9 +40,9 @@ void TReport::AddTableHeader(std::string_view c1, std::string_view c2, std::stri
     AddItem(rkTableHeader, c1, c2, c3, c4, true);
 }
 
-void TReport::AddTableRow(std::string_view c1, std::string_view c2, std::string_view c3,
-                          std::string_view c4) {
-    AddItem(rkTableRow, c1, c2, c3, c4, true);
+void TReport::AddTableRow(std::string_view c1, std::string_view c2, std::string_view c3, std::string_view c4,
+                          bool passed) {
+    AddItem(rkTableRow, c1, c2, c3, c4, passed);
 }
 
 TRepItem TReport::GetItem(int index) const {

@@ -23,7 +23,8 @@ enum TRepKind : std::uint8_t {
 };
 
 // One report item. Texts are UTF-8 in the formula markup; for rkFigure, Text1 is the
-// file path and Text2 the caption. Flag is the pass flag of an rkCheck, true otherwise.
+// file path and Text2 the caption. Flag is the pass flag of an rkCheck or of an rkTableRow
+// that reports a check, true otherwise.
 struct TRepItem {
     TRepKind Kind = rkText;
     std::string Text1;
@@ -48,7 +49,8 @@ class TReport {
     void AddCheck(std::string_view text, bool passed);
     void AddFigure(std::string_view filePath, std::string_view caption);
     void AddTableHeader(std::string_view c1, std::string_view c2, std::string_view c3, std::string_view c4);
-    void AddTableRow(std::string_view c1, std::string_view c2, std::string_view c3, std::string_view c4);
+    void AddTableRow(std::string_view c1, std::string_view c2, std::string_view c3, std::string_view c4,
+                     bool passed = true);
 
     // A copy of item `index`, 0 <= index < Count().
     TRepItem GetItem(int index) const;

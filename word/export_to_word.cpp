@@ -5,6 +5,8 @@
 #include <stdexcept>
 #include <string>
 
+#include "report/report_style.h"
+#include "report/report_table.h"
 #include "report/utf8.h"
 #include "word/word_calls.h"
 #include "word/word_vocabulary.h"
@@ -12,19 +14,10 @@
 namespace velmaro {
 namespace {
 
-// Page margins in points: 2 cm, and 2.2 cm on the left.
-constexpr double MarginPt = 56.7;
-constexpr double LeftMarginPt = 62.4;
-constexpr double IndentPt = 28.35;  // 1 cm, formulas and check lines
-constexpr double FormulaSpaceAfterPt = 3;
-constexpr double WidestPicturePt = 453;
-constexpr double CaptionSizePt = 9;
-constexpr double TableFontSizePt = 9;
-
-constexpr std::int32_t PassedColor = 32768;       // red 0, green 128, blue 0
-constexpr std::int32_t FailedColor = 192;         // red 192
-constexpr std::int32_t HeaderShading = 14277081;  // D9D9D9 grey
-constexpr int TableColumns = 4;
+// Word's colour number of a colour: red in the lowest byte, then green, then blue.
+constexpr std::int32_t WordColor(TRgb c) {
+    return c.R + 256 * c.G + 65536 * c.B;
+}
 
 // The walk over the report's items, typing into the document at the selection.
 struct TExport {
@@ -52,7 +45,7 @@ struct TExport {
         ApplyParagraphStyle(Document, Selection, wdStyleNormal);
         ParagraphFormat().Set("LeftIndent", SingleVariant(IndentPt));
         ParagraphFormat().Set("SpaceAfter", SingleVariant(FormulaSpaceAfterPt));
-        Font().Set("Name", Variant::Text(std::string_view("Cambria Math")));
+        Font().Set("Name", Variant::Text(FormulaFontName));
         TypeMarkup(Selection, item.Text1);
         Selection.Call("TypeParagraph");
         Font().Call("Reset");
@@ -62,7 +55,7 @@ struct TExport {
         ApplyParagraphStyle(Document, Selection, wdStyleNormal);
         ParagraphFormat().Set("LeftIndent", SingleVariant(IndentPt));
         Font().Set("Bold", Variant::Boolean(true));
-        Font().Set("Color", Variant::Integer(item.Flag ? PassedColor : FailedColor));
+        Font().Set("Color", Variant::Integer(WordColor(item.Flag ? PassedColor : FailedColor)));
         TypeMarkup(Selection, item.Text1);
         Selection.Call("TypeParagraph");
         Font().Set("Bold", Variant::Boolean(false));
@@ -93,34 +86,26 @@ struct TExport {
     // Writes the table that begins at item `first` (a header, or rows under the default
     // header) and returns the index of the first item after it.
     int Table(int first) const {
-        std::array<std::string, TableColumns> header = {"Parametar", "Oznaka", "Vrijednost", "Jedinica"};
-        int next = first;
-        if (const TRepItem item = Report.GetItem(first); item.Kind == rkTableHeader) {
-            header = {item.Text1, item.Text2, item.Text3, item.Text4};
-            ++next;
-        }
-        int rows = 0;
-        while (next + rows < Report.Count() && Report.GetItem(next + rows).Kind == rkTableRow)
-            ++rows;
-        if (rows == 0) return next;
+        const TReportTable rows = ReportTableAt(Report, first);
+        if (rows.Rows == 0) return rows.Next();
 
         ApplyParagraphStyle(Document, Selection, wdStyleNormal);
         const Variant range = Selection.Get("Range");
         const Variant table = Document.Get("Tables").Call(
-            "Add", {range, Variant::Integer(rows + 1), Variant::Integer(TableColumns)});
+            "Add", {range, Variant::Integer(rows.Rows + 1), Variant::Integer(TableColumns)});
         table.Get("Borders").Set("Enable", Variant::Boolean(true));
         table.Get("Range").Get("Font").Set("Size", SingleVariant(TableFontSizePt));
         table.Get("Range").Get("ParagraphFormat").Set("SpaceAfter", SingleVariant(0));
         table.Get("Range").Get("ParagraphFormat").Set("SpaceBefore", SingleVariant(0));
 
         for (int column = 1; column <= TableColumns; ++column)
-            WriteTableCell(table, Selection, 1, column, header[static_cast<std::size_t>(column - 1)]);
+            WriteTableCell(table, Selection, 1, column, rows.Header[static_cast<std::size_t>(column - 1)]);
         const auto headerRow = [&] { return table.Get("Rows").Call("Item", {Variant::Integer(1)}); };
         headerRow().Get("Range").Get("Font").Set("Bold", Variant::Boolean(true));
-        headerRow().Get("Shading").Set("BackgroundPatternColor", Variant::Integer(HeaderShading));
+        headerRow().Get("Shading").Set("BackgroundPatternColor", Variant::Integer(WordColor(HeaderShading)));
 
-        for (int r = 1; r <= rows; ++r) {
-            const TRepItem row = Report.GetItem(next + r - 1);
+        for (int r = 1; r <= rows.Rows; ++r) {
+            const TRepItem row = Report.GetItem(rows.FirstRow + r - 1);
             const std::array<const std::string*, TableColumns> cells = {&row.Text1, &row.Text2, &row.Text3,
                                                                         &row.Text4};
             for (int column = 1; column <= TableColumns; ++column)
@@ -129,7 +114,7 @@ struct TExport {
         table.Call("AutoFitBehavior", {Variant::Integer(wdAutoFitWindow)});
         Selection.Call("EndKey", {Variant::Integer(wdStory)});
         Selection.Call("TypeParagraph");
-        return next + rows;
+        return rows.Next();
     }
 
     void Items() const {
@@ -199,10 +184,10 @@ void ExportToWord(const TReport& report, const TServerRegistry& servers) {
     }
     word.Set("Visible", Variant::Boolean(true));
     const Variant document = word.Get("Documents").Call("Add");
-    document.Get("PageSetup").Set("TopMargin", SingleVariant(MarginPt));
-    document.Get("PageSetup").Set("BottomMargin", SingleVariant(MarginPt));
-    document.Get("PageSetup").Set("LeftMargin", SingleVariant(LeftMarginPt));
-    document.Get("PageSetup").Set("RightMargin", SingleVariant(MarginPt));
+    document.Get("PageSetup").Set("TopMargin", SingleVariant(PageMarginPt));
+    document.Get("PageSetup").Set("BottomMargin", SingleVariant(PageMarginPt));
+    document.Get("PageSetup").Set("LeftMargin", SingleVariant(PageLeftMarginPt));
+    document.Get("PageSetup").Set("RightMargin", SingleVariant(PageMarginPt));
     const Variant selection = word.Get("Selection");
     WithoutScreenUpdating(word, [&] { TExport{report, document, selection}.Items(); });
     selection.Call("HomeKey", {Variant::Integer(wdStory)});

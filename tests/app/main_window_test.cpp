@@ -1,5 +1,6 @@
 #include "app/main_window.h"
 
+#include <QAbstractTextDocumentLayout>
 #include <QApplication>
 #include <QComboBox>
 #include <QDateTime>
@@ -16,12 +17,15 @@
 #include <QRadioButton>
 #include <QRegularExpression>
 #include <QScrollArea>
+#include <QScrollBar>
 #include <QSettings>
 #include <QStatusBar>
 #include <QTabWidget>
 #include <QTemporaryDir>
 #include <QTest>
+#include <QTextBlock>
 #include <QTextBrowser>
+#include <QTextDocument>
 #include <QWheelEvent>
 #include <memory>
 
@@ -240,8 +244,12 @@ class MainWindowTest : public QObject {
                                                                         << "pnlTop" << QRect(8, 8, 130, 28);
         QTest::newRow("Izvoz u Word stands beside it") << "btnExport"
                                                        << "pnlTop" << QRect(146, 8, 130, 28);
+        QTest::newRow("Izvoz u PDF… follows") << "btnPdf"
+                                              << "pnlTop" << QRect(284, 8, 110, 28);
+        QTest::newRow("Ispis… follows") << "btnPrint"
+                                        << "pnlTop" << QRect(402, 8, 80, 28);
         QTest::newRow("the units label follows the buttons") << "lblUnits"
-                                                             << "pnlTop" << QRect(292, 15, -1, -1);
+                                                             << "pnlTop" << QRect(490, 15, -1, -1);
         QTest::newRow("the wall-type choice heads the sheet") << "rgWallType"
                                                               << "sheet" << QRect(8, 8, 940, 44);
         QTest::newRow("Opći podaci starts at 60") << general << "sheet" << QRect(8, 60, 940, 51);
@@ -323,6 +331,64 @@ class MainWindowTest : public QObject {
         const int last = FigureList()->count() - 1;
         FigureList()->setCurrentIndex(last);
         QCOMPARE(ShownFigure(), QImage(ReportFigurePaths()[last]));
+    }
+
+    void summaryBand_data() {
+        QTest::addColumn<QString>("wallType");
+        QTest::addColumn<QString>("band");
+        QTest::newRow("the unreinforced preset fails its use of unreinforced masonry")
+            << "0"
+            << QString::fromUtf8(
+                   "NE ZADOVOLJAVA · najveći η = 0,559 (Posmik u ravnini zida) · neispunjenih "
+                   "provjera: 1: Primjena nearmiranog ziđa (HRN EN 1998-1, 9.3(3))");
+        QTest::newRow("the reinforced preset passes, mid-height K1 the most used")
+            << "1"
+            << QString::fromUtf8(
+                   "ZADOVOLJAVA · najveći η = 0,355 (K1 – sredina zida) · neispunjenih provjera: 0");
+        QTest::newRow("the confined preset passes, in-plane shear the most used")
+            << "2"
+            << QString::fromUtf8(
+                   "ZADOVOLJAVA · najveći η = 0,419 (Posmik u ravnini zida) · neispunjenih provjera: 0");
+    }
+
+    void summaryBand() {
+        QFETCH(QString, wallType);
+        QFETCH(QString, band);
+        QTest::mouseClick(Find<QRadioButton>("rbWallType" + wallType), Qt::LeftButton, {}, QPoint(8, 10));
+        Window->CalculateClick();
+        QCOMPARE(Window->Messages, QStringList());
+        QTextDocument shown;
+        shown.setHtml(Find<QLabel>("lblSummary")->text());
+        QCOMPARE(shown.toPlainText().simplified(), band);
+    }
+
+    // The band's link leads from the text view to the failed check's own line.
+    void failedCheckLinkScrollsToItsLine() {
+        Window->resize(1010, 760);
+        Window->show();
+        QVERIFY(QTest::qWaitForWindowExposed(Window.get()));
+        Window->CalculateClick();
+        Find<QPushButton>("btnText")->click();
+        auto* document = Find<QTextBrowser>("txtDocument");
+        QVERIFY(!document->isVisible());
+        QCOMPARE(document->verticalScrollBar()->value(), 0);
+
+        auto* band = Find<QLabel>("lblSummary");
+        const QRegularExpressionMatch link = QRegularExpression("href=\"([^\"]+)\"").match(band->text());
+        QVERIFY(link.hasMatch());
+        emit band->linkActivated(link.captured(1));
+        QApplication::processEvents();
+        QVERIFY(document->isVisible());
+        QVERIFY(document->verticalScrollBar()->value() > 0);
+        // The failed check's line (it may wrap to two rows) is in view.
+        QTextBlock line = document->document()->begin();
+        while (line.isValid() && !line.text().startsWith(QString::fromUtf8("Primjena nearmiranog ziđa")))
+            line = line.next();
+        const QRectF box = document->document()->documentLayout()->blockBoundingRect(line);
+        const int top = document->verticalScrollBar()->value();
+        QVERIFY2(
+            box.bottom() > top && box.top() < top + document->viewport()->height(),
+            qPrintable(QString("%1 %2 %3 %4").arg(box.top()).arg(box.bottom()).arg(top).arg(line.text())));
     }
 
     void failedReadInput_data() {
@@ -1084,7 +1150,10 @@ class MainWindowTest : public QObject {
         QCOMPARE(Find<QWidget>("pnlTop")->geometry(), QRect(0, menu, size.width(), 44));
         QCOMPARE(pages->geometry(), QRect(0, menu + 44, size.width(), size.height() - menu - 44 - status));
         QCOMPARE(Find<QWidget>("sbInput")->size(), Find<QWidget>("tsInput")->size());
-        QCOMPARE(Find<QWidget>("memResults")->size(), Find<QWidget>("tsResults")->size());
+        const QSize results = Find<QWidget>("tsResults")->size();
+        QCOMPARE(Find<QWidget>("pnlResults")->size(), results);
+        QCOMPARE(Find<QWidget>("pcResultViews")->geometry(),
+                 QRect(0, 32, results.width(), results.height() - 32));
         const QSize figures = Find<QWidget>("tsFigures")->size();
         QCOMPARE(Find<QWidget>("pnlFigures")->geometry(), QRect(0, 0, figures.width(), 36));
         QCOMPARE(Find<QWidget>("imgFigure")->geometry(),

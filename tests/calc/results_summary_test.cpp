@@ -80,6 +80,12 @@ TEST_F(ResultsSummaryTest, VerdictFollowsEveryCheck) {
         ASSERT_EQ(checks.size(), 1u);
         EXPECT_EQ(checks[0].Text1, line);
         EXPECT_EQ(checks[0].Flag, passed);
+        // Each check's row carries its pass flag, for the documents that colour it.
+        std::vector<bool> rowFlags;
+        for (int i = 0; i < report.Count(); ++i) {
+            if (report.GetItem(i).Kind == rkTableRow) rowFlags.push_back(report.GetItem(i).Flag);
+        }
+        EXPECT_EQ(rowFlags, (std::vector<bool>{entries[0].Passed, entries[1].Passed}));
     }
 }
 

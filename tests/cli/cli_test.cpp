@@ -76,6 +76,8 @@ INSTANTIATE_TEST_SUITE_P(
                        "Nepoznat tip ziđa: \"zidano\" (nearmirano, armirano ili omedeno)."},
         InputErrorCase{{"--type"}, "Argumentu --type nedostaje tip ziđa."},
         InputErrorCase{{"--docx"}, "Argumentu --docx nedostaje ime datoteke."},
+        InputErrorCase{{"--pdf"}, "Argumentu --pdf nedostaje ime datoteke."},
+        InputErrorCase{{"--pdf", ""}, "Argumentu --pdf nedostaje ime datoteke."},
         InputErrorCase{{"--figures"}, "Argumentu --figures nedostaje mapa."},
         InputErrorCase{{"--figures", ""}, "Argumentu --figures nedostaje mapa."},
         InputErrorCase{{"proj=Vila\x1B[2J"},
@@ -159,6 +161,23 @@ TEST_F(CliTest, DocxWritesTheWordDocumentBesideTheReportText) {
     std::string signature(4, '\0');
     file.read(signature.data(), 4);
     EXPECT_EQ(signature, std::string("PK\x03\x04", 4));  // a zip package
+}
+
+TEST_F(CliTest, PdfWritesThePagesBesideTheReportTextAndAFailureEndsWithStatus3) {
+    const std::string path = Folder.Path() + "izvjestaj.pdf";
+    const CliResult r = Run({"--pdf", path});
+    EXPECT_TRUE(r.Out.starts_with(std::string(90, '='))) << r.Out;
+    std::ifstream file(path, std::ios::binary);
+    std::string signature(5, '\0');
+    file.read(signature.data(), 5);
+    EXPECT_EQ(signature, "%PDF-");
+
+    const std::string missing = Folder.Path() + "nema/izvjestaj.pdf";
+    const CliResult failed = Run({"--pdf", missing});
+    EXPECT_EQ(failed.Status, csOtherError);
+    EXPECT_TRUE(failed.Out.starts_with(std::string(90, '='))) << "the report comes first";
+    EXPECT_NE(failed.Err.find("PDF se ne može spremiti u datoteku " + missing + ": "), std::string::npos)
+        << failed.Err;
 }
 
 // A place the document cannot be saved to: `Prepare` makes it in the test's folder and returns

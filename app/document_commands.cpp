@@ -1,0 +1,119 @@
+// The window's commands of the report as a document: the PDF file, the print with its
+// preview, and the about box.
+#include <QFileDialog>
+#include <QMenu>
+#include <QMessageBox>
+#include <QPrintPreviewDialog>
+#include <QPrinter>
+#include <QPushButton>
+#include <QShortcut>
+#include <optional>
+
+#include "app/main_window.h"
+#include "document/version.h"
+
+namespace velmaro {
+namespace {
+
+QString ToQString(std::string_view text) {
+    return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()));
+}
+
+QPushButton* AddPanelButton(QWidget* panel, const char* name, std::string_view caption, int left, int width) {
+    auto* button = new QPushButton(ToQString(caption), panel);
+    button->setObjectName(name);
+    button->setGeometry(left, 8, width, 28);
+    return button;
+}
+
+}  // namespace
+
+void TfrmMain::BuildDocumentButtons(QWidget* panel) {
+    QPushButton* pdf = AddPanelButton(panel, "btnPdf", "Izvoz u PDF…", 284, 110);
+    connect(pdf, &QPushButton::clicked, this, &TfrmMain::PdfClick);
+    QPushButton* print = AddPanelButton(panel, "btnPrint", "Ispis…", 402, 80);
+    connect(print, &QPushButton::clicked, this, &TfrmMain::PrintClick);
+    auto* printKey = new QShortcut(QKeySequence::Print, this);
+    connect(printKey, &QShortcut::activated, this, &TfrmMain::PrintClick);
+}
+
+void TfrmMain::AddAboutEntry(QMenu* help) {
+    QAction* about = help->addAction(ToQString("O programu"), this, &TfrmMain::AboutClick);
+    about->setObjectName("actAbout");
+}
+
+bool TfrmMain::RunUnderHourglass() {
+    std::optional<std::string> failure;
+    {
+        // The cursor is back before the error box opens.
+        const TWaitCursor hourglass;
+        try {
+            RunCalculation();
+        } catch (const std::exception& e) {
+            failure = e.what();
+        }
+    }
+    if (failure) ShowError(*failure);
+    return !failure;
+}
+
+TPageFurniture TfrmMain::PageFurniture() const {
+    TPageFurniture furniture = FFurniture;
+    furniture.Date = TodayText();
+    return furniture;
+}
+
+void TfrmMain::PdfClick() {
+    const std::string path = AskPdfFile();
+    if (path.empty() || !RunUnderHourglass()) return;
+    std::optional<std::string> failure;
+    {
+        const TWaitCursor hourglass;
+        try {
+            WriteReportPdf(*FReport, FPictures.get(), PageFurniture(), path);
+        } catch (const std::exception& e) {
+            failure = e.what();
+        }
+    }
+    if (failure) ShowError(*failure);
+}
+
+std::string TfrmMain::AskPdfFile() {
+    QString path = QFileDialog::getSaveFileName(this, ToQString("Izvoz u PDF"), QString(),
+                                                ToQString("PDF dokument (*.pdf)"));
+    if (!path.isEmpty() && !path.endsWith(".pdf", Qt::CaseInsensitive)) path += ".pdf";
+    return path.toStdString();
+}
+
+void TfrmMain::PrintClick() {
+    if (RunUnderHourglass()) PreviewPrint();
+}
+
+void TfrmMain::PaintPages(QPagedPaintDevice& device) const {
+    PaintReportPages(*FReport, FPictures.get(), PageFurniture(), device);
+}
+
+void TfrmMain::PreviewPrint() {
+    QPrinter printer(QPrinter::HighResolution);
+    // The pages bring their own margins.
+    printer.setFullPage(true);
+    QPrintPreviewDialog preview(&printer, this);
+    preview.setObjectName("dlgPrintPreview");
+    preview.setWindowTitle(ToQString("Ispis"));
+    connect(&preview, &QPrintPreviewDialog::paintRequested, this, [this](QPrinter* target) {
+        try {
+            PaintPages(*target);
+        } catch (const std::exception& e) {
+            ShowError(e.what());
+        }
+    });
+    preview.exec();
+}
+
+void TfrmMain::AboutClick() {
+    QMessageBox::about(this, ToQString("O programu"),
+                       ToQString(std::string(ProgramNameVersion) +
+                                 "\n\nProračun zidanih zidova prema HRN EN 1996-1-1 i HRN EN 1998-1."));
+}
+
+}  // namespace velmaro

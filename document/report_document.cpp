@@ -1,0 +1,346 @@
+#include "document/report_document.h"
+
+#include <QAbstractTextDocumentLayout>
+#include <QFileInfo>
+#include <QGuiApplication>
+#include <QImage>
+#include <QPaintDevice>
+#include <QPainter>
+#include <QPicture>
+#include <QScreen>
+#include <QTextBlock>
+#include <QTextCursor>
+#include <QTextObjectInterface>
+#include <QTextTable>
+#include <QUrl>
+#include <algorithm>
+#include <array>
+
+#include "document/figure_pictures.h"
+#include "draw/canvas.h"
+#include "report/markup.h"
+#include "report/report_style.h"
+#include "report/report_table.h"
+
+namespace velmaro {
+namespace {
+
+constexpr double BodySizePt = 11;
+constexpr double TitleSizePt = 18;
+constexpr double Heading1SizePt = 14;
+constexpr double Heading2SizePt = 12;
+constexpr double HeadingSpaceBeforePt = 12;
+constexpr double ParagraphSpaceAfterPt = 6;
+constexpr double TableBorderPt = 0.5;
+constexpr double CellPaddingPt = 2;
+constexpr const char* BodyFontName = "Calibri";
+
+// Text is set without ligatures, which a PDF's text would lose ("ti" read as a space).
+constexpr QFont::StyleStrategy TextStyleStrategy = QFont::PreferNoShaping;
+
+// The text object of a figure drawn from its vector drawing, and the property naming it.
+constexpr int FigureObjectType = QTextFormat::UserObject + 1;
+constexpr int FigurePathProperty = QTextFormat::UserProperty + 1;
+
+constexpr double FigureAspect = double(TFigureBitmap::FigureHeight) / TFigureBitmap::FigureWidth;
+
+QColor ToQColor(TRgb c) {
+    return QColor(c.R, c.G, c.B);
+}
+
+QString ToQString(std::string_view text) {
+    return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()));
+}
+
+// Draws a figure's recorded drawing scaled into the object's rectangle.
+class TFigureObject : public QObject, public QTextObjectInterface {
+    Q_OBJECT
+    Q_INTERFACES(QTextObjectInterface)
+
+  public:
+    TFigureObject(const TFigurePictures& pictures, QSizeF size, QObject* parent)
+        : QObject(parent), FPictures(pictures), FSize(size) {}
+
+    QSizeF intrinsicSize(QTextDocument*, int, const QTextFormat&) override { return FSize; }
+
+    void drawObject(QPainter* painter, const QRectF& rect, QTextDocument*, int,
+                    const QTextFormat& format) override {
+        const QPicture* picture =
+            FPictures.Find(format.property(FigurePathProperty).toString().toStdString());
+        if (picture == nullptr) return;
+        painter->save();
+        painter->translate(rect.topLeft());
+        painter->scale(rect.width() / TFigureBitmap::FigureWidth,
+                       rect.height() / TFigureBitmap::FigureHeight);
+        // A picture plays back scaled from its own resolution to the device's.
+        const double playback = double(picture->logicalDpiX()) / painter->device()->logicalDpiX();
+        painter->scale(playback, playback);
+        painter->drawPicture(0, 0, *picture);
+        painter->restore();
+    }
+
+  private:
+    const TFigurePictures& FPictures;
+    QSizeF FSize;
+};
+
+// The walk over the report's items, writing at the end of the document.
+class TDocumentWriter {
+  public:
+    TDocumentWriter(const TReport& report, const TDocumentOptions& options, QTextDocument& document)
+        : FReport(report), FOptions(options), FDocument(document), FCursor(&document) {
+        FUnitsPerPt = DocumentUnitsPerPt();
+        if (options.Pictures != nullptr) {
+            // An object's size is not scaled to the device by the layout, as lengths are.
+            const double dpi = options.Device != nullptr ? options.Device->logicalDpiY() : 72 * FUnitsPerPt;
+            const double width = WidestPicturePt * dpi / 72;
+            document.documentLayout()->registerHandler(
+                FigureObjectType,
+                new TFigureObject(*options.Pictures, {width, width * FigureAspect}, &document));
+        }
+    }
+
+    void Items() {
+        int i = 0;
+        while (i < FReport.Count()) {
+            const TRepItem item = FReport.GetItem(i);
+            if (item.Kind == rkTableHeader || item.Kind == rkTableRow) {
+                i = Table(i);
+                continue;
+            }
+            Item(item);
+            ++i;
+        }
+    }
+
+  private:
+    double Pt(double points) const { return points * FUnitsPerPt; }
+
+    static QTextCharFormat Font(double sizePt, bool bold = false) {
+        QTextCharFormat format;
+        format.setFontStyleStrategy(TextStyleStrategy);
+        format.setFontPointSize(sizePt);
+        format.setFontWeight(bold ? QFont::Bold : QFont::Normal);
+        return format;
+    }
+
+    // A new paragraph (the document's first block for the first one) in `format`, after a
+    // page break when an empty item asked for one.
+    void Paragraph(QTextBlockFormat format, const QTextCharFormat& charFormat) {
+        if (FBreakPage) format.setPageBreakPolicy(QTextFormat::PageBreak_AlwaysBefore);
+        FBreakPage = false;
+        format.setBottomMargin(format.bottomMargin() > 0 ? format.bottomMargin() : Pt(ParagraphSpaceAfterPt));
+        if (FFirst) {
+            FCursor.setBlockFormat(format);
+            FCursor.setBlockCharFormat(charFormat);
+            FFirst = false;
+        } else {
+            FCursor.insertBlock(format, charFormat);
+        }
+    }
+
+    // The runs of a markup text in `format`, sub- and superscript groups lowered and raised.
+    static void InsertMarkup(QTextCursor& cursor, std::string_view text, const QTextCharFormat& format) {
+        for (const TMarkupRun& run : SplitMarkupRuns(text)) {
+            QTextCharFormat runFormat = format;
+            if (run.Kind != TRunKind::Normal) {
+                runFormat.setVerticalAlignment(run.Kind == TRunKind::Subscript
+                                                   ? QTextCharFormat::AlignSubScript
+                                                   : QTextCharFormat::AlignSuperScript);
+            }
+            cursor.insertText(QString::fromStdU16String(MarkupToUnicode(run.Text)), runFormat);
+        }
+    }
+
+    void Line(const QTextBlockFormat& format, const QTextCharFormat& charFormat, std::string_view text) {
+        Paragraph(format, charFormat);
+        InsertMarkup(FCursor, text, charFormat);
+    }
+
+    void Heading(std::string_view text, double sizePt, Qt::Alignment alignment) {
+        QTextBlockFormat format;
+        format.setAlignment(alignment);
+        format.setTopMargin(Pt(HeadingSpaceBeforePt));
+        format.setHeadingLevel(sizePt == Heading2SizePt ? 2 : 1);
+        // A heading stays on the page of what follows it.
+        format.setNonBreakableLines(true);
+        Line(format, Font(sizePt, true), text);
+    }
+
+    void Formula(const TRepItem& item) {
+        QTextBlockFormat format;
+        format.setLeftMargin(Pt(IndentPt));
+        format.setBottomMargin(Pt(FormulaSpaceAfterPt));
+        QTextCharFormat font = Font(BodySizePt);
+        font.setFontFamilies({ToQString(FormulaFontName)});
+        Line(format, font, item.Text1);
+    }
+
+    void Check(const TRepItem& item) {
+        QTextBlockFormat format;
+        format.setLeftMargin(Pt(IndentPt));
+        QTextCharFormat font = Font(BodySizePt, true);
+        font.setForeground(ToQColor(item.Flag ? PassedColor : FailedColor));
+        // The whole line is the target of the results band's link to it.
+        font.setAnchor(true);
+        font.setAnchorNames({CheckAnchor(FChecks++)});
+        Line(format, font, item.Text1);
+    }
+
+    // The figure's vector drawing, else its JPEG file, scaled to at most the widest picture.
+    bool InsertPicture(const std::string& path) {
+        if (FOptions.Pictures != nullptr && FOptions.Pictures->Find(path) != nullptr) {
+            QTextCharFormat object;
+            object.setObjectType(FigureObjectType);
+            object.setProperty(FigurePathProperty, ToQString(path));
+            FCursor.insertText(QString(QChar::ObjectReplacementCharacter), object);
+            return true;
+        }
+        const QImage image(ToQString(path));
+        if (image.isNull()) return false;
+        const QUrl name = QUrl::fromLocalFile(ToQString(path));
+        FDocument.addResource(QTextDocument::ImageResource, name, image);
+        QTextImageFormat format;
+        format.setName(name.toString());
+        const double width = std::min<double>(Pt(WidestPicturePt), image.width());
+        format.setWidth(width);
+        format.setHeight(width * image.height() / image.width());
+        FCursor.insertImage(format);
+        return true;
+    }
+
+    void Figure(const TRepItem& item) {
+        QTextBlockFormat format;
+        format.setAlignment(Qt::AlignHCenter);
+        format.setNonBreakableLines(true);
+        format.setBottomMargin(Pt(1));
+        const bool breakPage = FBreakPage;
+        Paragraph(format, Font(BodySizePt));
+        if (!InsertPicture(item.Text1)) {
+            // Nothing to show: the paragraph stays empty and the caption is left out.
+            FBreakPage = breakPage;
+            return;
+        }
+        QTextCharFormat caption = Font(CaptionSizePt);
+        caption.setFontItalic(true);
+        Line(format, caption, item.Text2);
+    }
+
+    void Item(const TRepItem& item) {
+        QTextBlockFormat plain;
+        switch (item.Kind) {
+            case rkTitle:
+                Heading(item.Text1, TitleSizePt, Qt::AlignHCenter);
+                break;
+            case rkHeading1:
+                Heading(item.Text1, Heading1SizePt, Qt::AlignLeft);
+                break;
+            case rkHeading2:
+                Heading(item.Text1, Heading2SizePt, Qt::AlignLeft);
+                break;
+            case rkText:
+                plain.setAlignment(Qt::AlignJustify);
+                Line(plain, Font(BodySizePt), item.Text1);
+                break;
+            case rkFormula:
+                Formula(item);
+                break;
+            case rkCheck:
+                Check(item);
+                break;
+            case rkFigure:
+                Figure(item);
+                break;
+            case rkBlank:
+                FBreakPage = true;
+                break;
+            case rkTableHeader:
+            case rkTableRow:
+                break;
+        }
+    }
+
+    static void Cell(QTextTable& table, int row, int column, std::string_view text,
+                     const QTextCharFormat& font) {
+        QTextCursor cursor = table.cellAt(row, column).firstCursorPosition();
+        InsertMarkup(cursor, text, font);
+    }
+
+    static void HeaderCell(QTextTable& table, int column, std::string_view text) {
+        QTextTableCell cell = table.cellAt(0, column);
+        QTextTableCellFormat format = cell.format().toTableCellFormat();
+        format.setBackground(ToQColor(HeaderShading));
+        cell.setFormat(format);
+        Cell(table, 0, column, text, Font(TableFontSizePt, true));
+    }
+
+    // Writes the table that begins at item `first` (a header, or rows under the default
+    // header) and returns the index of the first item after it.
+    int Table(int first) {
+        const TReportTable rows = ReportTableAt(FReport, first);
+        if (rows.Rows == 0) return rows.Next();
+
+        QTextTableFormat format;
+        if (FBreakPage) format.setPageBreakPolicy(QTextFormat::PageBreak_AlwaysBefore);
+        FBreakPage = false;
+        format.setHeaderRowCount(1);
+        format.setWidth(QTextLength(QTextLength::PercentageLength, 100));
+        format.setBorder(Pt(TableBorderPt));
+        format.setBorderBrush(Qt::black);
+        format.setBorderStyle(QTextFrameFormat::BorderStyle_Solid);
+        format.setBorderCollapse(false);
+        format.setCellSpacing(0);
+        format.setCellPadding(Pt(CellPaddingPt));
+        format.setBottomMargin(Pt(ParagraphSpaceAfterPt));
+        QTextTable* table = FCursor.insertTable(rows.Rows + 1, TableColumns, format);
+        for (int column = 0; column < TableColumns; ++column)
+            HeaderCell(*table, column, rows.Header[static_cast<std::size_t>(column)]);
+        for (int r = 0; r < rows.Rows; ++r) {
+            const TRepItem row = FReport.GetItem(rows.FirstRow + r);
+            const std::array<const std::string*, TableColumns> cells = {&row.Text1, &row.Text2, &row.Text3,
+                                                                        &row.Text4};
+            QTextCharFormat font = Font(TableFontSizePt, !row.Flag);
+            // A failed check's row of the summary stands out as its check line does.
+            if (!row.Flag) font.setForeground(ToQColor(FailedColor));
+            for (int column = 0; column < TableColumns; ++column)
+                Cell(*table, r + 1, column, *cells[static_cast<std::size_t>(column)], font);
+        }
+        FCursor.movePosition(QTextCursor::End);
+        return rows.Next();
+    }
+
+    const TReport& FReport;
+    const TDocumentOptions& FOptions;
+    QTextDocument& FDocument;
+    QTextCursor FCursor;
+    double FUnitsPerPt = 1;
+    bool FFirst = true;
+    bool FBreakPage = false;
+    int FChecks = 0;
+};
+
+}  // namespace
+
+double DocumentUnitsPerPt() {
+    const QScreen* screen = QGuiApplication::primaryScreen();
+    return (screen != nullptr ? screen->logicalDotsPerInchY() : 96.0) / 72;
+}
+
+QString CheckAnchor(int n) {
+    return QStringLiteral("provjera-%1").arg(n);
+}
+
+std::unique_ptr<QTextDocument> ReportToDocument(const TReport& report, const TDocumentOptions& options) {
+    auto document = std::make_unique<QTextDocument>();
+    if (options.Device != nullptr) document->documentLayout()->setPaintDevice(options.Device);
+    QFont font(BodyFontName);
+    font.setPointSizeF(BodySizePt);
+    font.setStyleStrategy(TextStyleStrategy);
+    document->setDefaultFont(font);
+    TDocumentWriter(report, options, *document).Items();
+    return document;
+}
+
+}  // namespace velmaro
+
+#include "report_document.moc"

@@ -1,0 +1,137 @@
+#include "document/report_pages.h"
+
+#include <QAbstractTextDocumentLayout>
+#include <QDate>
+#include <QPageLayout>
+#include <QPagedPaintDevice>
+#include <QPainter>
+#include <QPdfWriter>
+#include <QSaveFile>
+#include <QTextDocument>
+#include <QTextFrame>
+#include <cerrno>
+#include <stdexcept>
+
+#include "document/report_document.h"
+#include "document/version.h"
+#include "report/file_error.h"
+#include "report/markup.h"
+#include "report/report_style.h"
+
+namespace velmaro {
+namespace {
+
+constexpr double FurnitureSizePt = 8;
+constexpr double FurnitureGapPt = 14;  // between the body and the header or footer text
+constexpr const char* FurnitureFontName = "Calibri";
+constexpr int PdfResolution = 600;  // [dpi] of the layout units, not of the vector output
+
+QString ToQString(const std::string& text) {
+    return QString::fromStdString(text);
+}
+
+// The body's margins on the page, in device units.
+QMarginsF BodyMargins(double unitsPerPt) {
+    return QMarginsF(PageLeftMarginPt, PageMarginPt, PageMarginPt, PageMarginPt) * unitsPerPt;
+}
+
+// Header: project on the left, wall on the right, a rule under them. Footer: date and
+// engineer on the left, the page number in the middle, the program on the right.
+void PaintFurniture(QPainter& painter, QSizeF page, double unitsPerPt, const TPageFurniture& furniture,
+                    int pageNumber, int pages) {
+    const QMarginsF margins = BodyMargins(unitsPerPt);
+    const double left = margins.left();
+    const double width = page.width() - margins.left() - margins.right();
+    const double gap = FurnitureGapPt * unitsPerPt;
+    QFont font(FurnitureFontName);
+    font.setPointSizeF(FurnitureSizePt);
+    painter.setFont(font);
+    painter.setPen(Qt::black);
+    const double line = painter.fontMetrics().height();
+
+    const QRectF header(left, margins.top() - gap - line, width, line);
+    if (!furniture.Project.empty())
+        painter.drawText(header, Qt::AlignLeft | Qt::AlignBottom, ToQString("Projekt: " + furniture.Project));
+    if (!furniture.Wall.empty())
+        painter.drawText(header, Qt::AlignRight | Qt::AlignBottom,
+                         ToQString("Oznaka zida: " + furniture.Wall));
+    painter.setPen(QPen(Qt::black, 0.5 * unitsPerPt));
+    const double rule = margins.top() - gap / 2;
+    painter.drawLine(QPointF(left, rule), QPointF(left + width, rule));
+
+    painter.setPen(Qt::black);
+    const QRectF footer(left, page.height() - margins.bottom() + gap, width, line);
+    std::string signature = furniture.Date;
+    if (!furniture.Engineer.empty()) signature += (signature.empty() ? "" : "   ") + furniture.Engineer;
+    painter.drawText(footer, Qt::AlignLeft | Qt::AlignTop, ToQString(signature));
+    painter.drawText(footer, Qt::AlignHCenter | Qt::AlignTop, ToQString(PageNumberText(pageNumber, pages)));
+    painter.drawText(footer, Qt::AlignRight | Qt::AlignTop, QString::fromUtf8(ProgramNameVersion));
+}
+
+}  // namespace
+
+std::string TodayText() {
+    return QDate::currentDate().toString(QStringLiteral("d. M. yyyy.")).toStdString();
+}
+
+std::string PageNumberText(int page, int pages) {
+    return "Stranica " + std::to_string(page) + " od " + std::to_string(pages);
+}
+
+void PaintReportPages(const TReport& report, const TFigurePictures* pictures, const TPageFurniture& furniture,
+                      QPagedPaintDevice& device) {
+    device.setPageLayout(QPageLayout(QPageSize(QPageSize::A4), QPageLayout::Portrait, QMarginsF()));
+    const double unitsPerPt = device.logicalDpiY() / 72.0;
+    const std::unique_ptr<QTextDocument> document = ReportToDocument(report, {&device, pictures});
+    const QSizeF page(device.width(), device.height());
+    QTextFrameFormat frame = document->rootFrame()->frameFormat();
+    const QMarginsF margins = BodyMargins(DocumentUnitsPerPt());
+    frame.setLeftMargin(margins.left());
+    frame.setRightMargin(margins.right());
+    frame.setTopMargin(margins.top());
+    frame.setBottomMargin(margins.bottom());
+    frame.setPadding(0);
+    frame.setBorder(0);
+    document->rootFrame()->setFrameFormat(frame);
+    document->setPageSize(page);
+
+    QPainter painter;
+    if (!painter.begin(&device)) throw std::runtime_error("Stranice izvještaja se ne mogu iscrtati.");
+    const int pages = document->pageCount();
+    for (int p = 0; p < pages; ++p) {
+        if (p > 0) device.newPage();
+        painter.save();
+        const QRectF view(0, p * page.height(), page.width(), page.height());
+        painter.translate(0, -view.top());
+        painter.setClipRect(view);
+        QAbstractTextDocumentLayout::PaintContext context;
+        context.clip = view;
+        document->documentLayout()->draw(&painter, context);
+        painter.restore();
+        PaintFurniture(painter, page, unitsPerPt, furniture, p + 1, pages);
+    }
+    painter.end();
+}
+
+void WriteReportPdf(const TReport& report, const TFigurePictures* pictures, const TPageFurniture& furniture,
+                    const std::string& path) {
+    QSaveFile file(ToQString(path));
+    const auto fail = [&] {
+        const std::string reason = errno != 0 ? FileErrorReason(errno) : file.errorString().toStdString();
+        throw std::runtime_error("PDF se ne može spremiti u datoteku " + path + ": " + reason + ".");
+    };
+    errno = 0;
+    if (!file.open(QIODevice::WriteOnly)) fail();
+    {
+        QPdfWriter writer(&file);
+        writer.setResolution(PdfResolution);
+        writer.setCreator(QString::fromUtf8(ProgramNameVersion));
+        if (report.Count() > 0 && report.GetItem(0).Kind == rkTitle)
+            writer.setTitle(ToQString(MarkupToPlain(report.GetItem(0).Text1)));
+        PaintReportPages(report, pictures, furniture, writer);
+    }
+    errno = 0;
+    if (!file.commit()) fail();
+}
+
+}  // namespace velmaro

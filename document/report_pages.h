@@ -1,0 +1,43 @@
+// The report on A4 pages, for a PDF file and for a printer: the rich-text document with
+// a header and a footer on every page.
+#pragma once
+
+#include <string>
+
+#include "report/report.h"
+
+class QPagedPaintDevice;
+
+namespace velmaro {
+
+class TFigurePictures;
+
+// What every page's header and footer say; a front end fills what it knows, an empty text
+// is left out.
+struct TPageFurniture {
+    std::string Project;
+    std::string Wall;
+    std::string Engineer;
+    std::string Date;
+};
+
+// Today's date as the pages give it: "16. 12. 2026."
+std::string TodayText();
+
+// The footer's page number: "Stranica N od M".
+std::string PageNumberText(int page, int pages);
+
+// Lays the report out on A4 pages of `device` with the Word document's margins and paints
+// them: the header with project and wall, the footer with the date, the engineer, the page
+// number and "Velmaro <version>"; figures from `pictures` as vectors. Table header rows are
+// repeated on each page a table continues on. Raises an error when the device cannot be
+// painted on.
+void PaintReportPages(const TReport& report, const TFigurePictures* pictures, const TPageFurniture& furniture,
+                      QPagedPaintDevice& device);
+
+// Writes the pages as a PDF file under `path`, replacing a file of that name only once the
+// whole file is written. Raises an error with a Croatian message naming the file.
+void WriteReportPdf(const TReport& report, const TFigurePictures* pictures, const TPageFurniture& furniture,
+                    const std::string& path);
+
+}  // namespace velmaro
