@@ -143,7 +143,7 @@ void WriteReinforcedFlexure(TCalcContext& ctx) {
     CheckRequirement(
         r, "Popuštanje vlačne armature",
         FormulaText("{eps}_{s} = {:2} ‰ {ge} {eps}_{yd} = f_{yd}/E_{s} = {:2} ‰", 1000 * epsS, 1000 * epsYd),
-        epsS >= epsYd);
+        KeepsLowerLimit(epsS, epsYd));
 
     // The reinforcement force is taken at f_yd whether or not it yields.
     const double MRd = ReinforcedInPlaneMomentResistance(x, t, fds, L, Fs, d);

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <string>
+#include <string_view>
 
 #include "calc/summary.h"
 #include "report/formula_text.h"
@@ -22,9 +23,19 @@ constexpr TSeismicWallLimits LimitsByWallType[] = {
     {0.24, 15, 0.3},  // confined
 };
 
-// A value entered exactly at a limit passes.
-constexpr double Tolerance = 1e-9;
-constexpr double AreaTolerance = 1e-6;  // [mm²]
+// Least normalised compressive strength of the units [N/mm²] (EN 1998-1, 9.2.2, recommended
+// f_b,min).
+constexpr double MinUnitStrength = 5;
+// Least compressive strength of the mortar [N/mm²] by wall type (EN 1998-1, 9.2.3,
+// recommended f_m,min).
+constexpr double MinMortarStrengthByWallType[] = {
+    5,   // unreinforced
+    10,  // reinforced
+    5,   // confined
+};
+
+// The words that follow a recommended value the national annex may change.
+constexpr std::string_view NationalAnnexRemark = "(preporučena vrijednost – provjeriti nacionalni dodatak)";
 
 // Upper limit of a_g·S for unreinforced masonry [g] (EN 1998-1, 9.3(3), recommended a_g,urm).
 constexpr double UnreinforcedAccelerationLimit = 0.2;
@@ -41,6 +52,8 @@ constexpr double MinHorizontalRatio = 0.05;
 constexpr double MaxBedJointSpacing = 0.6;
 // Least vertical reinforcement ratio [%] (EN 1998-1, 9.5.4(5)).
 constexpr double MinVerticalRatio = 0.08;
+// Least vertical reinforcement at each free edge of a reinforced wall [mm²] (EN 1998-1, 9.5.4).
+constexpr double MinEdgeReinforcement = 200;
 
 // Cross-section of one tie-column A_c [mm²]; b_c and t in m.
 double TieColumnArea(double bc, double t) {
@@ -68,11 +81,11 @@ void CheckThicknessAndSlenderness(TCalcContext& ctx, const TSeismicWallLimits& l
     const double t = ctx.In.t;
     CheckRequirement(ctx.Report, "Minimalna debljina zida",
                      FormulaText("t_{ef} = {:3} m {ge} t_{ef,min} = {:2} m", t, limits.MinThickness),
-                     t >= limits.MinThickness - Tolerance);
+                     KeepsLowerLimit(t, limits.MinThickness));
     const double slenderness = ctx.Working.slenderness;
     CheckRequirement(ctx.Report, "Maksimalna vitkost (potres)",
                      FormulaText("h_{ef}/t_{ef} = {:2} {le} {:0}", slenderness, limits.MaxSlenderness),
-                     slenderness <= limits.MaxSlenderness);
+                     KeepsUpperLimit(slenderness, limits.MaxSlenderness));
 }
 
 // h is the clear height of the wall, not the height of the building.
@@ -80,34 +93,46 @@ void CheckLengthToHeight(TCalcContext& ctx, const TSeismicWallLimits& limits) {
     const double ratio = ctx.In.L / ctx.In.H;
     CheckRequirement(ctx.Report, "Minimalni omjer duljine i visine",
                      FormulaText("L/h = {:2} {ge} {:2}", ratio, limits.MinLengthToHeight),
-                     ratio >= limits.MinLengthToHeight);
+                     KeepsLowerLimit(ratio, limits.MinLengthToHeight));
+}
+
+// The least strengths of units and mortar for masonry in seismic design (EN 1998-1, 9.2.2
+// and 9.2.3).
+void CheckMaterialStrengths(TCalcContext& ctx) {
+    const TInputData& in = ctx.In;
+    CheckRequirement(ctx.Report, "Minimalna čvrstoća zidnog elementa (9.2.2)",
+                     FormulaText("f_{b} = {:2} N/mm{2} {ge} f_{b,min} = {:1} N/mm{2} {}", in.fb,
+                                 MinUnitStrength, NationalAnnexRemark),
+                     KeepsLowerLimit(in.fb, MinUnitStrength));
+    const double fmMin = MinMortarStrengthByWallType[in.WallType];
+    CheckRequirement(ctx.Report, "Minimalna čvrstoća morta (9.2.3)",
+                     FormulaText("f_{m} = {:2} N/mm{2} {ge} f_{m,min} = {:1} N/mm{2} {}", in.fm, fmMin,
+                                 NationalAnnexRemark),
+                     KeepsLowerLimit(in.fm, fmMin));
 }
 
 void CheckUnreinforcedAcceleration(TCalcContext& ctx) {
     const double agS = ctx.Working.ag * ctx.Working.soil.S;
-    CheckRequirement(
-        ctx.Report, "Primjena nearmiranog ziđa (9.3(3))",
-        FormulaText(
-            "a_{g}{cdot}S = {:3} g {le} a_{g,urm} = {:2} g (preporučena vrijednost – provjeriti nacionalni "
-            "dodatak)",
-            agS, UnreinforcedAccelerationLimit),
-        agS <= UnreinforcedAccelerationLimit + Tolerance);
+    CheckRequirement(ctx.Report, "Primjena nearmiranog ziđa (9.3(3))",
+                     FormulaText("a_{g}{cdot}S = {:3} g {le} a_{g,urm} = {:2} g {}", agS,
+                                 UnreinforcedAccelerationLimit, NationalAnnexRemark),
+                     KeepsUpperLimit(agS, UnreinforcedAccelerationLimit));
 }
 
 void CheckTieColumns(TCalcContext& ctx) {
     const TInputData& in = ctx.In;
     CheckRequirement(ctx.Report, "Dimenzija serklaža",
                      FormulaText("b_{c} = {:0} mm {ge} {:0} mm", in.bc * 1000, MinTieColumnWidth * 1000),
-                     in.bc >= MinTieColumnWidth - Tolerance);
+                     KeepsLowerLimit(in.bc, MinTieColumnWidth));
     const double asMin = MinTieColumnReinforcement(TieColumnArea(in.bc, in.t));
     CheckRequirement(ctx.Report, "Armatura serklaža (9.5.3(4))",
                      FormulaText("A_{s,c} = {:0} mm{2} {ge} max({:0}; {:2}{cdot}A_{c}) = {:0} mm{2}", in.AsC,
                                  MinTieColumnSteelArea, MinTieColumnSteelShare, asMin),
-                     in.AsC >= asMin - AreaTolerance);
+                     KeepsLowerLimit(in.AsC, asMin));
     // The wall length is taken as the spacing of the tie-columns at its ends.
     CheckRequirement(ctx.Report, "Razmak vertikalnih serklaža (9.5.3(3))",
                      FormulaText("L = {:2} m {le} {:2} m", in.L, MaxTieColumnSpacing),
-                     in.L <= MaxTieColumnSpacing + Tolerance);
+                     KeepsUpperLimit(in.L, MaxTieColumnSpacing));
 }
 
 void CheckReinforcement(TCalcContext& ctx) {
@@ -116,15 +141,18 @@ void CheckReinforcement(TCalcContext& ctx) {
     CheckRequirement(
         ctx.Report, "Horizontalna armatura (9.5.4(2))",
         FormulaText("{rho}_{h} = A_{sw}/(s{cdot}t) = {:3} % {ge} {:2} %", rhoH, MinHorizontalRatio),
-        rhoH >= MinHorizontalRatio - Tolerance);
+        KeepsLowerLimit(rhoH, MinHorizontalRatio));
     CheckRequirement(ctx.Report, "Razmak horizontalne armature (9.5.4(2))",
                      FormulaText("s = {:0} mm {le} {:0} mm", in.sw * 1000, MaxBedJointSpacing * 1000),
-                     in.sw <= MaxBedJointSpacing + Tolerance);
+                     KeepsUpperLimit(in.sw, MaxBedJointSpacing));
     const double rhoV = VerticalReinforcementRatio(in.AsV, in.t);
     CheckRequirement(
         ctx.Report, "Vertikalna armatura (9.5.4(5))",
         FormulaText("{rho}_{v} = A_{s,v}/(1000{cdot}t) = {:3} % {ge} {:2} %", rhoV, MinVerticalRatio),
-        rhoV >= MinVerticalRatio - Tolerance);
+        KeepsLowerLimit(rhoV, MinVerticalRatio));
+    CheckRequirement(ctx.Report, "Armatura slobodnih rubova (9.5.4)",
+                     FormulaText("A_{s} = {:0} mm{2} {ge} {:0} mm{2}", in.AsEnd, MinEdgeReinforcement),
+                     KeepsLowerLimit(in.AsEnd, MinEdgeReinforcement));
 }
 
 }  // namespace
@@ -136,6 +164,7 @@ void WriteSeismicDetailing(TCalcContext& ctx) {
     ctx.Report.AddHeading2("4.1 Konstrukcijski zahtjevi (HRN EN 1998-1, 9.5 i tablica 9.2)");
     CheckThicknessAndSlenderness(ctx, limits);
     if (limits.MinLengthToHeight > 0) CheckLengthToHeight(ctx, limits);
+    CheckMaterialStrengths(ctx);
     if (wallType == wtUnreinforced) CheckUnreinforcedAcceleration(ctx);
     if (wallType == wtConfined) CheckTieColumns(ctx);
     if (wallType == wtReinforced) CheckReinforcement(ctx);

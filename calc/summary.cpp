@@ -1,5 +1,6 @@
 #include "calc/summary.h"
 
+#include <algorithm>
 #include <cmath>
 
 #include "report/formula_text.h"
@@ -11,6 +12,13 @@ namespace {
 constexpr double NilResistance = 1e-9;
 constexpr double NilResistanceEta = 99.99;
 constexpr double RequirementEta = -1;
+// Relative tolerance of a requirement's comparison with its limit, far below any figure
+// the report prints and far above the rounding of double arithmetic.
+constexpr double LimitTolerance = 1e-9;
+
+double ToleranceOf(double limit) {
+    return LimitTolerance * std::max(1.0, std::fabs(limit));
+}
 
 }  // namespace
 
@@ -39,6 +47,14 @@ void CheckCapacity(TReport& report, std::string_view name, std::string_view edSy
                     unit, passed ? "{le}" : ">", rdSymbol, rd, unit, eta, PassText(passed));
     report.AddCheck(line, passed);
     AddSummaryItem(name, passed, eta);
+}
+
+bool KeepsUpperLimit(double value, double limit) {
+    return value <= limit + ToleranceOf(limit);
+}
+
+bool KeepsLowerLimit(double value, double limit) {
+    return value >= limit - ToleranceOf(limit);
 }
 
 void CheckRequirement(TReport& report, std::string_view name, std::string_view statement, bool passed) {

@@ -169,7 +169,7 @@ void WriteEffectiveHeightAndEccentricity(TCalcContext& ctx) {
     r.AddFormula(FormulaText("h_{ef}/t_{ef} = {:3}/{:3} = {:2}", w.hef, in.t, w.slenderness));
     CheckRequirement(r, "Vitkost zida (EC6, 5.5.1.4)",
                      FormulaText("h_{ef}/t_{ef} = {:2} {le} {:0}", w.slenderness, SlendernessLimit),
-                     w.slenderness <= SlendernessLimit);
+                     KeepsUpperLimit(w.slenderness, SlendernessLimit));
     r.AddFormula(FormulaText("e_{init} = h_{ef}/450 = {:3}/450 = {:4} m", w.hef, w.einit));
     r.AddFormula(
         FormulaText("e_{min} = 0,05{cdot}t = 0,05{cdot}{:3} = {:4} m", in.t, MinimumEccentricity(in.t)));
