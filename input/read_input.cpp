@@ -1,5 +1,7 @@
 #include "input/read_input.h"
 
+#include <algorithm>
+#include <cctype>
 #include <cmath>
 #include <limits>
 #include <stdexcept>
@@ -14,6 +16,26 @@ std::int32_t ReadStoreyCount(ParameterSheet& sheet) {
     const double rounded = std::nearbyint(sheet.GetNumber("n"));
     if (std::fabs(rounded) > std::numeric_limits<std::int32_t>::max()) sheet.RaiseUnreadable("n");
     return static_cast<std::int32_t>(rounded);
+}
+
+// The group of the masonry units, a whole number 1 to 4 (EN 1996-1-1, 3.1.1).
+std::int32_t ReadUnitGroup(ParameterSheet& sheet) {
+    const double group = sheet.GetNumber("ug");
+    if (group != 1 && group != 2 && group != 3 && group != 4)
+        throw std::runtime_error("Skupina zidnih elemenata (ug) mora biti 1, 2, 3 ili 4.");
+    return static_cast<std::int32_t>(group);
+}
+
+// Whether the perpend joints are filled: the entry reads "da" or "ne", in any letter case
+// and with spaces around it.
+bool ReadPerpendsFilled(const ParameterSheet& sheet) {
+    std::string text = sheet.GetText(PerpendsFilledKey);
+    std::erase_if(text, [](unsigned char c) { return std::isspace(c); });
+    std::transform(text.begin(), text.end(), text.begin(),
+                   [](unsigned char c) { return static_cast<char>(std::tolower(c)); });
+    if (text != "da" && text != "ne")
+        throw std::runtime_error("Okomite sljubnice ispunjene (perp): upišite \"da\" ili \"ne\".");
+    return text == "da";
 }
 
 TWallType WallTypeOf(int index) {
@@ -52,6 +74,8 @@ TInputData ReadInput(ParameterSheet& sheet) {
           {"gI", &d.gI}}) {
         *field = sheet.GetNumber(key);
     }
+    d.perpFilled = ReadPerpendsFilled(sheet);
+    d.ug = ReadUnitGroup(sheet);
     d.soil = sheet.GetChoice("soil");
     d.q = sheet.GetNumber("q");
     d.Hb = sheet.GetNumber("Hb");

@@ -123,23 +123,30 @@ constexpr const char* Rule3 =
     "Faktor ponašanja, visina zgrade, gama_s i razmak armature moraju biti veći od nule.";
 constexpr const char* Rule4 = "Udaljenost armature od ruba a je prevelika u odnosu na duljinu zida.";
 constexpr const char* Rule5 = "Širina serklaža je prevelika u odnosu na duljinu zida.";
+constexpr const char* PerpendsRule = "Okomite sljubnice ispunjene (perp): upišite \"da\" ili \"ne\".";
+constexpr const char* UnitGroupRule = "Skupina zidnih elemenata (ug) mora biti 1, 2, 3 ili 4.";
 
 INSTANTIATE_TEST_SUITE_P(
     Rules, ValidationTest,
-    testing::Values(RuleCase{wtUnreinforced, {{"L", "0"}}, Rule1},
-                    RuleCase{wtUnreinforced, {{"rhoN", "-0,1"}, {"fb", "0"}, {"q", "0"}}, Rule1},
-                    RuleCase{wtUnreinforced, {{"KE", "0"}, {"sw", "0"}}, Rule2},
-                    RuleCase{wtUnreinforced, {{"gs", "0"}}, Rule3},
-                    RuleCase{wtConfined, {{"sw", "-1"}}, Rule3},
-                    RuleCase{wtReinforced, {{"L", "0,20"}, {"aEnd", "0,10"}}, Rule4},
-                    RuleCase{wtUnreinforced, {{"L", "0,20"}, {"aEnd", "0,10"}}, ""},
-                    RuleCase{wtConfined, {{"L", "0,20"}, {"aEnd", "0,10"}, {"bc", "0,05"}}, ""},
-                    RuleCase{wtReinforced, {{"aEnd", "0,10"}, {"L", "0,21"}}, ""},
-                    RuleCase{wtConfined, {{"bc", "2,50"}}, Rule5}, RuleCase{wtConfined, {{"bc", "2,49"}}, ""},
-                    RuleCase{wtReinforced, {{"bc", "2,50"}}, ""},
-                    // Loads, shares and strengths without a rule reach the calculation as entered.
-                    RuleCase{
-                        wtUnreinforced, {{"Gk", "-5"}, {"fvk0", "0"}, {"share", "-8"}, {"n", "0"}}, ""}));
+    testing::Values(
+        RuleCase{wtUnreinforced, {{"L", "0"}}, Rule1},
+        RuleCase{wtUnreinforced, {{"rhoN", "-0,1"}, {"fb", "0"}, {"q", "0"}}, Rule1},
+        RuleCase{wtUnreinforced, {{"KE", "0"}, {"sw", "0"}}, Rule2},
+        RuleCase{wtUnreinforced, {{"gs", "0"}}, Rule3}, RuleCase{wtConfined, {{"sw", "-1"}}, Rule3},
+        RuleCase{wtReinforced, {{"L", "0,20"}, {"aEnd", "0,10"}}, Rule4},
+        RuleCase{wtUnreinforced, {{"L", "0,20"}, {"aEnd", "0,10"}}, ""},
+        RuleCase{wtConfined, {{"L", "0,20"}, {"aEnd", "0,10"}, {"bc", "0,05"}}, ""},
+        RuleCase{wtReinforced, {{"aEnd", "0,10"}, {"L", "0,21"}}, ""},
+        RuleCase{wtConfined, {{"bc", "2,50"}}, Rule5}, RuleCase{wtConfined, {{"bc", "2,49"}}, ""},
+        RuleCase{wtReinforced, {{"bc", "2,50"}}, ""}, RuleCase{wtUnreinforced, {{"perp", " Ne "}}, ""},
+        RuleCase{wtUnreinforced, {{"perp", "DA"}}, ""},
+        RuleCase{wtUnreinforced, {{"perp", ""}}, PerpendsRule},
+        RuleCase{wtUnreinforced, {{"perp", "1"}}, PerpendsRule}, RuleCase{wtReinforced, {{"ug", "1"}}, ""},
+        RuleCase{wtReinforced, {{"ug", "4"}}, ""}, RuleCase{wtReinforced, {{"ug", "0"}}, UnitGroupRule},
+        RuleCase{wtReinforced, {{"ug", "5"}}, UnitGroupRule},
+        RuleCase{wtUnreinforced, {{"ug", "2,5"}}, UnitGroupRule},
+        // Loads, shares and strengths without a rule reach the calculation as entered.
+        RuleCase{wtUnreinforced, {{"Gk", "-5"}, {"fvk0", "0"}, {"share", "-8"}, {"n", "0"}}, ""}));
 
 TEST(ParameterSheet, KeysIgnoreLetterCaseAndUnknownKeysAreHandled) {
     MapSheet sheet;
@@ -190,7 +197,7 @@ TEST(PresetBehaviourFactor, WritesTheFactorOfTheWallType) {
     EXPECT_EQ(sheet.GetText("q"), "1,5");
 }
 
-TEST(ParameterGroups, HoldFortyOneEntriesAndOneChoiceWithUniqueKeys) {
+TEST(ParameterGroups, HoldFortyThreeEntriesAndOneChoiceWithUniqueKeys) {
     std::set<std::string, KeyLess> keys;
     int entries = 0, choices = 0;
     for (const TParameterGroup& group : ParameterGroups) {
@@ -200,7 +207,7 @@ TEST(ParameterGroups, HoldFortyOneEntriesAndOneChoiceWithUniqueKeys) {
             (p.IsChoice ? choices : entries)++;
         }
     }
-    EXPECT_EQ(entries, 41);
+    EXPECT_EQ(entries, 43);
     EXPECT_EQ(choices, 1);
 }
 
