@@ -16,6 +16,11 @@ TCalcContext::TCalcContext(const TInputData& input, TReport& report, std::string
       FWriteFigure(std::move(writeFigure)),
       FPrevious(Folder) {}
 
+void TCalcContext::AddNote(std::string_view text) {
+    Report.AddText("Napomena: " + std::string(text));
+    FNotes.emplace_back(text);
+}
+
 void TCalcContext::AddParamRow(std::string_view description, std::string_view symbol, int decimals,
                                double value, std::string_view unit) {
     Report.AddTableRow(description, symbol, FormatFixed(value, decimals), unit);

@@ -5,6 +5,7 @@
 #include <functional>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "calc/calculate_wall.h"
 #include "calc/previous_figures.h"
@@ -30,6 +31,14 @@ class TCalcContext {
     double VEd = 0;
     double MEd = 0;
     double NEd = 0;
+
+    // A note where it arises: the text line "Napomena: " + `text`, the text also kept for
+    // the notes of section 6 (Notes). For what the report must say but is no check:
+    // applicability limits of a method, plausibility of the input.
+    void AddNote(std::string_view text);
+
+    // The texts of the notes written so far, in report order.
+    const std::vector<std::string>& Notes() const { return FNotes; }
 
     // One table row: description, symbol, value with `decimals` decimals, unit.
     void AddParamRow(std::string_view description, std::string_view symbol, int decimals, double value,
@@ -59,6 +68,7 @@ class TCalcContext {
     std::string Folder;
     TFigureWriter FWriteFigure;
     int FFigureCount = 0;
+    std::vector<std::string> FNotes;
     TPreviousFigures FPrevious;
 };
 

@@ -69,6 +69,7 @@ void WriteActions(TCalcContext& ctx) {
     ctx.AddParamRow("Uporabno opterećenje na vrhu zida", "Q_{k}", 2, in.Qk, "kN/m");
     ctx.AddParamRow("Ekscentricitet opterećenja na vrhu zida", "e_{0}", 3, in.e0, "m");
     ctx.AddParamRow("Koeficijent kombinacije (osnovna)", "{psi}_{0}", 2, in.psi0, NoUnit);
+    ctx.AddParamRow("Koeficijent kombinacije za vjetar", "{psi}_{0,w}", 2, in.psi0w, NoUnit);
     ctx.AddParamRow("Koeficijent kombinacije (potres)", "{psi}_{2}", 2, in.psi2, NoUnit);
     ctx.AddParamRow("Karakteristični tlak vjetra na zid", "w_{k}", 2, in.wk, "kN/m{2}");
 }
@@ -87,10 +88,8 @@ void WriteSeismicParameters(TCalcContext& ctx) {
     ctx.AddParamRow("Ukupna potresna težina zgrade (G + {psi}_{2}Q)", "W", 0, in.W, "kN");
     ctx.AddParamRow("Udio zida u ukupnoj poprečnoj sili", "k", 2, in.share, "%");
     ctx.AddParamRow("Faktor slučajne torzije", "{delta}", 2, in.delta, NoUnit);
-    ctx.AddParamRow(
-        "Omjer visine nultočke momenta i visine zida h_{0}/h (0,5 upeto-upeto; konzola: visina "
-        "rezultante potresnih sila / h)",
-        "{alpha}_{M}", 2, in.alphaM, NoUnit);
+    ctx.AddParamRow("Faktor h_{0}/h (0,5 upeto; konzola: visina rezultante/h)", "{alpha}_{M}", 2, in.alphaM,
+                    NoUnit);
 }
 
 }  // namespace

@@ -1,7 +1,6 @@
 #include "calc/results_summary.h"
 
 #include "calc/summary.h"
-#include "report/format_fixed.h"
 
 namespace velmaro {
 
@@ -16,7 +15,7 @@ void WriteResultsSummary(TCalcContext& ctx) {
         if (item.Eta < 0) {
             r.AddTableRow(item.Name, "konstrukcijski", "–", PassText(item.Passed));
         } else {
-            r.AddTableRow(item.Name, "nosivost", FormatFixed(item.Eta, 3), PassText(item.Passed));
+            r.AddTableRow(item.Name, "nosivost", UtilisationText(item.Eta), PassText(item.Passed));
         }
     }
     r.AddCheck(
@@ -39,7 +38,7 @@ void WriteNotes(TCalcContext& ctx) {
         "– Moment u ravnini zida određen je kao M_{Ed} = V_{Ed}{cdot}{alpha}_{M}{cdot}h ({alpha}_{M} = 0,5 "
         "za zid upet na oba kraja; za konzolni zid kroz više etaža {alpha}_{M} je visina rezultante "
         "potresnih "
-        "sila iznad dna zida podijeljena s h, vidi napomenu u 4.3).");
+        "sila iznad dna zida podijeljena s h).");
     r.AddText("– Za djelovanje vjetra zid je promatran kao vertikalno nosiva, slobodno oslonjena ploča.");
     r.AddText(
         ctx.In.perpFilled
@@ -48,6 +47,8 @@ void WriteNotes(TCalcContext& ctx) {
             : "– Okomite sljubnice nisu ispunjene (elementi priljubljeni jedan uz drugi): posmična čvrstoća "
               "f_{vk} = 0,5{cdot}f_{vk0} + 0,4{cdot}{sigma}_{d} {le} 0,045{cdot}f_{b} prema HRN EN 1996-1-1, "
               "3.6.2(4), izraz 3.6.");
+    for (const std::string& note : ctx.Notes())
+        r.AddText("– " + note);
 }
 
 }  // namespace velmaro

@@ -79,80 +79,99 @@ double VerticalReinforcementRatio(double AsV, double t) {
 
 void CheckThicknessAndSlenderness(TCalcContext& ctx, const TSeismicWallLimits& limits) {
     const double t = ctx.In.t;
-    CheckRequirement(ctx.Report, "Minimalna debljina zida",
-                     FormulaText("t_{ef} = {:3} m {ge} t_{ef,min} = {:2} m", t, limits.MinThickness),
-                     KeepsLowerLimit(t, limits.MinThickness));
+    const bool thick = KeepsLowerLimit(t, limits.MinThickness);
+    CheckRequirement(
+        ctx.Report, "Minimalna debljina zida",
+        FormulaText("t_{ef} = {:3} m {} t_{ef,min} = {:2} m", t, LowerLimitSign(thick), limits.MinThickness),
+        thick);
     const double slenderness = ctx.Working.slenderness;
-    CheckRequirement(ctx.Report, "Maksimalna vitkost (potres)",
-                     FormulaText("h_{ef}/t_{ef} = {:2} {le} {:0}", slenderness, limits.MaxSlenderness),
-                     KeepsUpperLimit(slenderness, limits.MaxSlenderness));
+    const bool slim = KeepsUpperLimit(slenderness, limits.MaxSlenderness);
+    CheckRequirement(
+        ctx.Report, "Maksimalna vitkost (potres)",
+        FormulaText("h_{ef}/t_{ef} = {:2} {} {:0}", slenderness, UpperLimitSign(slim), limits.MaxSlenderness),
+        slim);
 }
 
 // h is the clear height of the wall, not the height of the building.
 void CheckLengthToHeight(TCalcContext& ctx, const TSeismicWallLimits& limits) {
     const double ratio = ctx.In.L / ctx.In.H;
+    const bool kept = KeepsLowerLimit(ratio, limits.MinLengthToHeight);
     CheckRequirement(ctx.Report, "Minimalni omjer duljine i visine",
-                     FormulaText("L/h = {:2} {ge} {:2}", ratio, limits.MinLengthToHeight),
-                     KeepsLowerLimit(ratio, limits.MinLengthToHeight));
+                     FormulaText("L/h = {:2} {} {:2}", ratio, LowerLimitSign(kept), limits.MinLengthToHeight),
+                     kept);
 }
 
 // The least strengths of units and mortar for masonry in seismic design (EN 1998-1, 9.2.2
 // and 9.2.3).
 void CheckMaterialStrengths(TCalcContext& ctx) {
     const TInputData& in = ctx.In;
-    CheckRequirement(ctx.Report, "Minimalna čvrstoća zidnog elementa (9.2.2)",
-                     FormulaText("f_{b} = {:2} N/mm{2} {ge} f_{b,min} = {:1} N/mm{2} {}", in.fb,
-                                 MinUnitStrength, NationalAnnexRemark),
-                     KeepsLowerLimit(in.fb, MinUnitStrength));
+    const bool units = KeepsLowerLimit(in.fb, MinUnitStrength);
+    CheckRequirement(ctx.Report, "Minimalna čvrstoća zidnog elementa (HRN EN 1998-1, 9.2.2)",
+                     FormulaText("f_{b} = {:2} N/mm{2} {} f_{b,min} = {:1} N/mm{2} {}", in.fb,
+                                 LowerLimitSign(units), MinUnitStrength, NationalAnnexRemark),
+                     units);
     const double fmMin = MinMortarStrengthByWallType[in.WallType];
-    CheckRequirement(ctx.Report, "Minimalna čvrstoća morta (9.2.3)",
-                     FormulaText("f_{m} = {:2} N/mm{2} {ge} f_{m,min} = {:1} N/mm{2} {}", in.fm, fmMin,
-                                 NationalAnnexRemark),
-                     KeepsLowerLimit(in.fm, fmMin));
+    const bool mortar = KeepsLowerLimit(in.fm, fmMin);
+    CheckRequirement(ctx.Report, "Minimalna čvrstoća morta (HRN EN 1998-1, 9.2.3)",
+                     FormulaText("f_{m} = {:2} N/mm{2} {} f_{m,min} = {:1} N/mm{2} {}", in.fm,
+                                 LowerLimitSign(mortar), fmMin, NationalAnnexRemark),
+                     mortar);
 }
 
 void CheckUnreinforcedAcceleration(TCalcContext& ctx) {
     const double agS = ctx.Working.ag * ctx.Working.soil.S;
-    CheckRequirement(ctx.Report, "Primjena nearmiranog ziđa (9.3(3))",
-                     FormulaText("a_{g}{cdot}S = {:3} g {le} a_{g,urm} = {:2} g {}", agS,
+    const bool kept = KeepsUpperLimit(agS, UnreinforcedAccelerationLimit);
+    CheckRequirement(ctx.Report, "Primjena nearmiranog ziđa (HRN EN 1998-1, 9.3(3))",
+                     FormulaText("a_{g}{cdot}S = {:3} g {} a_{g,urm} = {:2} g {}", agS, UpperLimitSign(kept),
                                  UnreinforcedAccelerationLimit, NationalAnnexRemark),
-                     KeepsUpperLimit(agS, UnreinforcedAccelerationLimit));
+                     kept);
 }
 
 void CheckTieColumns(TCalcContext& ctx) {
     const TInputData& in = ctx.In;
+    const bool wide = KeepsLowerLimit(in.bc, MinTieColumnWidth);
     CheckRequirement(ctx.Report, "Dimenzija serklaža",
-                     FormulaText("b_{c} = {:0} mm {ge} {:0} mm", in.bc * 1000, MinTieColumnWidth * 1000),
-                     KeepsLowerLimit(in.bc, MinTieColumnWidth));
+                     FormulaText("b_{c} = {:0} mm {} {:0} mm", in.bc * 1000, LowerLimitSign(wide),
+                                 MinTieColumnWidth * 1000),
+                     wide);
     const double asMin = MinTieColumnReinforcement(TieColumnArea(in.bc, in.t));
-    CheckRequirement(ctx.Report, "Armatura serklaža (9.5.3(4))",
-                     FormulaText("A_{s,c} = {:0} mm{2} {ge} max({:0}; {:2}{cdot}A_{c}) = {:0} mm{2}", in.AsC,
-                                 MinTieColumnSteelArea, MinTieColumnSteelShare, asMin),
-                     KeepsLowerLimit(in.AsC, asMin));
+    const bool enough = KeepsLowerLimit(in.AsC, asMin);
+    CheckRequirement(
+        ctx.Report, "Armatura serklaža (HRN EN 1998-1, 9.5.3(4))",
+        FormulaText("A_{s,c} = {:0} mm{2} {} max({:0}; {:2}{cdot}A_{c}) = {:0} mm{2}", in.AsC,
+                    LowerLimitSign(enough), MinTieColumnSteelArea, MinTieColumnSteelShare, asMin),
+        enough);
     // The wall length is taken as the spacing of the tie-columns at its ends.
-    CheckRequirement(ctx.Report, "Razmak vertikalnih serklaža (9.5.3(3))",
-                     FormulaText("L = {:2} m {le} {:2} m", in.L, MaxTieColumnSpacing),
-                     KeepsUpperLimit(in.L, MaxTieColumnSpacing));
+    const bool close = KeepsUpperLimit(in.L, MaxTieColumnSpacing);
+    CheckRequirement(ctx.Report, "Razmak vertikalnih serklaža (HRN EN 1998-1, 9.5.3(3))",
+                     FormulaText("L = {:2} m {} {:2} m", in.L, UpperLimitSign(close), MaxTieColumnSpacing),
+                     close);
 }
 
 void CheckReinforcement(TCalcContext& ctx) {
     const TInputData& in = ctx.In;
     const double rhoH = HorizontalReinforcementRatio(in.Asw, in.sw, in.t);
-    CheckRequirement(
-        ctx.Report, "Horizontalna armatura (9.5.4(2))",
-        FormulaText("{rho}_{h} = A_{sw}/(s{cdot}t) = {:3} % {ge} {:2} %", rhoH, MinHorizontalRatio),
-        KeepsLowerLimit(rhoH, MinHorizontalRatio));
-    CheckRequirement(ctx.Report, "Razmak horizontalne armature (9.5.4(2))",
-                     FormulaText("s = {:0} mm {le} {:0} mm", in.sw * 1000, MaxBedJointSpacing * 1000),
-                     KeepsUpperLimit(in.sw, MaxBedJointSpacing));
+    const bool horizontal = KeepsLowerLimit(rhoH, MinHorizontalRatio);
+    CheckRequirement(ctx.Report, "Horizontalna armatura (HRN EN 1998-1, 9.5.4(2))",
+                     FormulaText("{rho}_{h} = A_{sw}/(s{cdot}t) = {:3} % {} {:2} %", rhoH,
+                                 LowerLimitSign(horizontal), MinHorizontalRatio),
+                     horizontal);
+    const bool spaced = KeepsUpperLimit(in.sw, MaxBedJointSpacing);
+    CheckRequirement(ctx.Report, "Razmak horizontalne armature (HRN EN 1998-1, 9.5.4(2))",
+                     FormulaText("s = {:0} mm {} {:0} mm", in.sw * 1000, UpperLimitSign(spaced),
+                                 MaxBedJointSpacing * 1000),
+                     spaced);
     const double rhoV = VerticalReinforcementRatio(in.AsV, in.t);
-    CheckRequirement(
-        ctx.Report, "Vertikalna armatura (9.5.4(5))",
-        FormulaText("{rho}_{v} = A_{s,v}/(1000{cdot}t) = {:3} % {ge} {:2} %", rhoV, MinVerticalRatio),
-        KeepsLowerLimit(rhoV, MinVerticalRatio));
-    CheckRequirement(ctx.Report, "Armatura slobodnih rubova (9.5.4)",
-                     FormulaText("A_{s} = {:0} mm{2} {ge} {:0} mm{2}", in.AsEnd, MinEdgeReinforcement),
-                     KeepsLowerLimit(in.AsEnd, MinEdgeReinforcement));
+    const bool vertical = KeepsLowerLimit(rhoV, MinVerticalRatio);
+    CheckRequirement(ctx.Report, "Vertikalna armatura (HRN EN 1998-1, 9.5.4(5))",
+                     FormulaText("{rho}_{v} = A_{s,v}/(1000{cdot}t) = {:3} % {} {:2} %", rhoV,
+                                 LowerLimitSign(vertical), MinVerticalRatio),
+                     vertical);
+    const bool edges = KeepsLowerLimit(in.AsEnd, MinEdgeReinforcement);
+    CheckRequirement(ctx.Report, "Armatura slobodnih rubova (HRN EN 1998-1, 9.5.4)",
+                     FormulaText("A_{s} = {:0} mm{2} {} {:0} mm{2}", in.AsEnd, LowerLimitSign(edges),
+                                 MinEdgeReinforcement),
+                     edges);
 }
 
 }  // namespace

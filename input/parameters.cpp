@@ -31,11 +31,12 @@ constexpr std::array<TParameter, 10> Material = {{
     {PerpendsFilledKey, "Okomite sljubnice ispunjene", "#", "da"},
 }};
 
-constexpr std::array<TParameter, 6> Actions = {{
+constexpr std::array<TParameter, 7> Actions = {{
     {"Gk", "Stalno opterećenje na vrhu Gk", "kN/m", "60,0"},
     {"Qk", "Uporabno opterećenje na vrhu Qk", "kN/m", "20,0"},
     {"e0", "Ekscentricitet opterećenja na vrhu e0", "m", "0,020"},
     {"psi0", "Koeficijent kombinacije psi_0", "-", "0,7"},
+    {"psi0w", "Koeficijent kombinacije za vjetar psi_0,w", "-", "0,6"},
     {"psi2", "Koeficijent kombinacije psi_2 (potres)", "-", "0,3"},
     {"wk", "Karakteristični tlak vjetra wk", "kN/m2", "0,80"},
 }};
@@ -81,7 +82,7 @@ const std::array<TParameterGroup, 7> ParameterGroups = {{
     {"Opći podaci", 1, General},
     {"Geometrija zida", 2, Geometry},
     {"Materijal ziđa", 5, Material},
-    {"Djelovanja (po m' duljine zida)", 3, Actions},
+    {"Djelovanja (po m' duljine zida)", 4, Actions},
     {"Potresno djelovanje (metoda bočnih sila)", 6, Seismic},
     {"Armatura (armirano i omeđeno ziđe)", 4, Reinforcement},
     {"Vertikalni serklaži (omeđeno ziđe)", 2, TieColumns},

@@ -7,14 +7,20 @@
 #include <stdexcept>
 
 #include "report/format_fixed.h"
+#include "report/markup.h"
 
 namespace velmaro {
 namespace {
 
-// The storey count: the number rounded half to even (2,5 gives 2, 3,5 gives 4).
+// The storey count: the number rounded half to even (2,5 gives 2, 3,5 gives 4), at least one.
 std::int32_t ReadStoreyCount(ParameterSheet& sheet) {
     const double rounded = std::nearbyint(sheet.GetNumber("n"));
     if (std::fabs(rounded) > std::numeric_limits<std::int32_t>::max()) sheet.RaiseUnreadable("n");
+    if (rounded < 1) {
+        throw std::runtime_error(
+            "Broj etaža (n) mora biti najmanje 1 (zaokruženo na cijeli broj), a upisano je \"" +
+            TextToUtf8(sheet.GetText("n")) + "\".");
+    }
     return static_cast<std::int32_t>(rounded);
 }
 
@@ -67,11 +73,11 @@ TInputData ReadInput(ParameterSheet& sheet) {
     d.proj = sheet.GetText("proj");
     d.zid = sheet.GetText("zid");
     for (auto [key, field] :
-         {std::pair{"L", &d.L}, {"H", &d.H},       {"t", &d.t},       {"rhoN", &d.rhoN}, {"fb", &d.fb},
-          {"fm", &d.fm},        {"K", &d.K},       {"fvk0", &d.fvk0}, {"fxk1", &d.fxk1}, {"gM", &d.gM},
-          {"gw", &d.gw},        {"KE", &d.KE},     {"phi", &d.phi},   {"Gk", &d.Gk},     {"Qk", &d.Qk},
-          {"e0", &d.e0},        {"psi0", &d.psi0}, {"psi2", &d.psi2}, {"wk", &d.wk},     {"agR", &d.agR},
-          {"gI", &d.gI}}) {
+         {std::pair{"L", &d.L}, {"H", &d.H},       {"t", &d.t},         {"rhoN", &d.rhoN}, {"fb", &d.fb},
+          {"fm", &d.fm},        {"K", &d.K},       {"fvk0", &d.fvk0},   {"fxk1", &d.fxk1}, {"gM", &d.gM},
+          {"gw", &d.gw},        {"KE", &d.KE},     {"phi", &d.phi},     {"Gk", &d.Gk},     {"Qk", &d.Qk},
+          {"e0", &d.e0},        {"psi0", &d.psi0}, {"psi0w", &d.psi0w}, {"psi2", &d.psi2}, {"wk", &d.wk},
+          {"agR", &d.agR},      {"gI", &d.gI}}) {
         *field = sheet.GetNumber(key);
     }
     d.perpFilled = ReadPerpendsFilled(sheet);

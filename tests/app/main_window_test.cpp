@@ -189,13 +189,13 @@ class MainWindowTest : public QObject {
         QTest::newRow("Geometrija zida starts at 119") << geometry << "sheet" << QRect(8, 119, 940, 78);
         QTest::newRow("Materijal ziđa starts at 205") << material << "sheet" << QRect(8, 205, 940, 159);
         QTest::newRow("Djelovanja starts at 372") << "Djelovanja (po m' duljine zida)"
-                                                  << "sheet" << QRect(8, 372, 940, 105);
-        QTest::newRow("the seismic group starts at 485") << seismic << "sheet" << QRect(8, 485, 940, 186);
-        QTest::newRow("Armatura starts at 679") << "Armatura (armirano i omeđeno ziđe)"
-                                                << "sheet" << QRect(8, 679, 940, 132);
-        QTest::newRow("Vertikalni serklaži starts at 819 and ends the sheet at 897")
+                                                  << "sheet" << QRect(8, 372, 940, 132);
+        QTest::newRow("the seismic group starts at 512") << seismic << "sheet" << QRect(8, 512, 940, 186);
+        QTest::newRow("Armatura starts at 706") << "Armatura (armirano i omeđeno ziđe)"
+                                                << "sheet" << QRect(8, 706, 940, 132);
+        QTest::newRow("Vertikalni serklaži starts at 846 and ends the sheet at 924")
             << "Vertikalni serklaži (omeđeno ziđe)"
-            << "sheet" << QRect(8, 819, 940, 78);
+            << "sheet" << QRect(8, 846, 940, 78);
         QTest::newRow("the first row's label stands in the left column")
             << "lblproj" << general << QRect(12, 23, -1, -1);
         QTest::newRow("the second row's label Oznaka zida stands in the right column")
@@ -227,8 +227,8 @@ class MainWindowTest : public QObject {
 
     void sheetScrollsTheGroups() {
         QCOMPARE(Find<QScrollArea>("sbInput")->widget(), Find<QWidget>("sheet"));
-        QCOMPARE(Find<QWidget>("sheet")->height(), 897 + 8);
-        QCOMPARE(Window->findChildren<QLineEdit*>().size(), 41);
+        QCOMPARE(Find<QWidget>("sheet")->height(), 924 + 8);
+        QCOMPARE(Window->findChildren<QLineEdit*>().size(), 42);
     }
 
     void presetsRun() {
@@ -332,9 +332,11 @@ class MainWindowTest : public QObject {
         const QString text = ResultsText();
         const QStringList captions = Captions(FigureList());
 
-        // Slender, with the load far outside the thickness: section 3.3 fails after figure 2.
-        Edit("t")->setText("0,10");
-        Edit("e0")->setText("-0,5");
+        // A negative self-weight leaves mid-height without compression: section 3.3 fails
+        // after figure 2.
+        Edit("gw")->setText("-100");
+        Edit("Gk")->setText("1");
+        Edit("Qk")->setText("0");
         Edit("L")->setText("6,00");
         Window->CalculateClick();
 

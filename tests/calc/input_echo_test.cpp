@@ -45,11 +45,11 @@ TEST_F(InputEchoTest, HeadOfTheReport) {
 }
 
 // The head (4 items) and section 1 (heading, 4 sub-section headings, 4 table headers,
-// 30 rows and figure 1 after the last row of 1.1) of an unreinforced wall.
-TEST_F(InputEchoTest, HeadAndSectionOneHold45ItemsWithFigureOneAfterTheGeometry) {
+// 32 rows and figure 1 after the last row of 1.1) of an unreinforced wall.
+TEST_F(InputEchoTest, HeadAndSectionOneHold46ItemsWithFigureOneAfterTheGeometry) {
     const TReport report = Calculate(PresetInput(wtUnreinforced), Folder.Path());
     const std::vector<TRepItem> section = ItemsFrom(report, "1. Ulazni podaci", rkHeading1);
-    EXPECT_EQ(4 + section.size(), 45u);
+    EXPECT_EQ(4 + section.size(), 46u);
     const auto figure = std::find_if(section.begin(), section.end(),
                                      [](const TRepItem& item) { return item.Kind == rkFigure; });
     ASSERT_NE(figure, section.end());
@@ -150,12 +150,12 @@ TEST_F(InputEchoTest, RowsShowValuesWithTheirDecimals) {
 }
 
 TEST_F(InputEchoTest, GroundTypeAndStoreysAsTexts) {
-    TInputData input = PresetInput(wtUnreinforced, {{"n", "-2"}});
+    TInputData input = PresetInput(wtUnreinforced, {{"n", "12"}});
     input.soil = 4;
     const TReport report = Calculate(input, Folder.Path());
     const std::vector<TRepItem> rows = TableRows(report, "1.4 Potresni parametri");
     EXPECT_EQ(rows.at(2).Text3, "E");
-    EXPECT_EQ(rows.at(5).Text3, "-2");
+    EXPECT_EQ(rows.at(5).Text3, "12");
 }
 
 TEST_F(InputEchoTest, EveryCalculationStartsWithAnEmptyRegister) {

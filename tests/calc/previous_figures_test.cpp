@@ -51,10 +51,10 @@ class PreviousFiguresTest : public testing::Test {
     test::TempFigureFolder Folder;
 };
 
-// A slender wall whose load lies far outside the thickness: the creep eccentricity of 3.3
-// has no real value, after figures 1 and 2 have been drawn.
+// A wall whose negative self-weight leaves its mid-height without compression: the
+// eccentricity e_m of 3.3 has no meaning, after figures 1 and 2 have been drawn.
 TInputData FailsInSection3() {
-    return test::PresetInput(wtUnreinforced, {{"t", "0,10"}, {"e0", "-0,5"}, {"L", "6,00"}});
+    return test::PresetInput(wtUnreinforced, {{"gw", "-100"}, {"Gk", "1"}, {"Qk", "0"}, {"L", "6,00"}});
 }
 
 TEST_F(PreviousFiguresTest, AFailedRunKeepsTheFiguresOfTheRunBefore) {

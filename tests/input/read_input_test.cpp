@@ -88,10 +88,23 @@ TEST(ReadInput, FirstUnreadableEntryInSheetOrderIsReported) {
 }
 
 TEST(ReadInput, StoreyCountRoundsHalfToEven) {
-    for (auto [text, expected] : {std::pair{"2,5", 2}, {"3,5", 4}, {"2,6", 3}, {"-0,5", 0}}) {
+    for (auto [text, expected] : {std::pair{"2,5", 2}, {"3,5", 4}, {"2,6", 3}, {"1", 1}, {"0,6", 1}}) {
         MapSheet sheet;
         sheet.SetText("n", text);
         EXPECT_EQ(ReadInput(sheet).n, expected) << text;
+    }
+}
+
+// A count that rounds to less than one storey is an error naming the field.
+TEST(ReadInput, StoreyCountBelowOneIsRejected) {
+    for (const char* text : {"0", "0,4", "0,5", "-0,5", "-3"}) {
+        MapSheet sheet;
+        sheet.SetText("n", text);
+        EXPECT_EQ(ReadInputError(sheet),
+                  "Broj etaža (n) mora biti najmanje 1 (zaokruženo na cijeli broj), a "
+                  "upisano je \"" +
+                      std::string(text) + "\".")
+            << text;
     }
 }
 
@@ -146,7 +159,7 @@ INSTANTIATE_TEST_SUITE_P(
         RuleCase{wtReinforced, {{"ug", "5"}}, UnitGroupRule},
         RuleCase{wtUnreinforced, {{"ug", "2,5"}}, UnitGroupRule},
         // Loads, shares and strengths without a rule reach the calculation as entered.
-        RuleCase{wtUnreinforced, {{"Gk", "-5"}, {"fvk0", "0"}, {"share", "-8"}, {"n", "0"}}, ""}));
+        RuleCase{wtUnreinforced, {{"Gk", "-5"}, {"fvk0", "0"}, {"share", "-8"}}, ""}));
 
 TEST(ParameterSheet, KeysIgnoreLetterCaseAndUnknownKeysAreHandled) {
     MapSheet sheet;
@@ -197,7 +210,7 @@ TEST(PresetBehaviourFactor, WritesTheFactorOfTheWallType) {
     EXPECT_EQ(sheet.GetText("q"), "1,5");
 }
 
-TEST(ParameterGroups, HoldFortyThreeEntriesAndOneChoiceWithUniqueKeys) {
+TEST(ParameterGroups, HoldFortyFourEntriesAndOneChoiceWithUniqueKeys) {
     std::set<std::string, KeyLess> keys;
     int entries = 0, choices = 0;
     for (const TParameterGroup& group : ParameterGroups) {
@@ -207,7 +220,7 @@ TEST(ParameterGroups, HoldFortyThreeEntriesAndOneChoiceWithUniqueKeys) {
             (p.IsChoice ? choices : entries)++;
         }
     }
-    EXPECT_EQ(entries, 43);
+    EXPECT_EQ(entries, 44);
     EXPECT_EQ(choices, 1);
 }
 
