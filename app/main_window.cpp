@@ -23,7 +23,8 @@
 
 #include "app/figure_view.h"
 #include "calc/calculate_wall.h"
-#include "calc/figure_folder.h"
+#include "draw/figure_files.h"
+#include "draw/figure_folder.h"
 #include "input/read_input.h"
 #include "report/markup.h"
 #include "report/report_text.h"
@@ -290,7 +291,8 @@ void TfrmMain::BringToFront() {
 void TfrmMain::RunCalculation() {
     const TInputData input = ReadInput(*this);
     FReport = std::make_unique<TReport>();
-    CalculateWall(input, *FReport, FigureFolder());
+    TFigureFiles figures(FigureFolder());
+    CalculateWall(input, *FReport, figures);
     ShowReport(*FReport);
 }
 
@@ -370,7 +372,7 @@ void TfrmMain::FigureChange() {
 }
 
 void TfrmMain::WallTypeClick() {
-    PresetBehaviourFactor(*this, static_cast<TWallType>(GetWallType()));
+    PresetBehaviourFactor(*this);
 }
 
 void TfrmMain::ShowError(const std::string& message) {

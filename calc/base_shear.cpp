@@ -5,7 +5,6 @@
 #include <cmath>
 #include <string>
 
-#include "draw/spectrum_figure.h"
 #include "input/design_spectrum.h"
 #include "input/wall_input.h"
 #include "report/formula_text.h"
@@ -135,9 +134,8 @@ void WriteBaseShear(TCalcContext& ctx) {
                     "EN 1998-1, izraz 4.5)",
                     Sd, lambda, in.W, ctx.Fb));
 
-    ctx.WriteFigure(
-        "4.2", "spektar", "Proračunski spektar odziva i osnovni period konstrukcije",
-        [&](TCanvas& canvas) { PaintSpectrum(canvas, ag, soil.S, soil.TB, soil.TC, soil.TD, in.q, T1, Sd); });
+    ctx.WriteFigure("4.2", "spektar", "Proračunski spektar odziva i osnovni period konstrukcije",
+                    TSpectrumFigure{ag, soil.S, soil.TB, soil.TC, soil.TD, in.q, T1, Sd});
 }
 
 }  // namespace velmaro

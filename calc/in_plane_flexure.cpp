@@ -7,7 +7,6 @@
 #include "calc/in_plane_shear.h"
 #include "calc/masonry_properties.h"
 #include "calc/summary.h"
-#include "draw/base_figures.h"
 #include "report/formula_text.h"
 
 namespace velmaro {
@@ -128,7 +127,7 @@ void WriteUnreinforcedFlexure(TCalcContext& ctx) {
     }
     ctx.WriteFigure("4.5", "naprezanja",
                     "Raspodjela tlačnih naprezanja u dnu zida i duljina tlačnog dijela l_{c}",
-                    [&](TCanvas& canvas) { PaintBaseStresses(canvas, L, lc, sigmaMax, e); });
+                    TBaseStressFigure{L, lc, sigmaMax, e});
 }
 
 // The section with a compression zone in the masonry: x, the strain of the tension
@@ -238,9 +237,9 @@ void WriteReinforcedFlexure(TCalcContext& ctx) {
         MRd = WriteTensionOnlyResistance(ctx, Fs, d);
     }
     CheckFlexure(ctx, MRd);
-    ctx.WriteFigure(
-        "4.5", "ravnoteza", "Ravnoteža unutarnjih sila u dnu zida (pravokutni dijagram naprezanja)",
-        [&](TCanvas& canvas) { PaintEquilibrium(canvas, in.WallType == wtConfined, L, x, a, in.bc); });
+    ctx.WriteFigure("4.5", "ravnoteza",
+                    "Ravnoteža unutarnjih sila u dnu zida (pravokutni dijagram naprezanja)",
+                    TEquilibriumFigure{in.WallType == wtConfined, L, x, a, in.bc});
 }
 
 }  // namespace

@@ -44,10 +44,6 @@ bool ReadPerpendsFilled(const ParameterSheet& sheet) {
     return text == "da";
 }
 
-TWallType WallTypeOf(int index) {
-    return index == wtReinforced ? wtReinforced : index == wtConfined ? wtConfined : wtUnreinforced;
-}
-
 void Require(bool condition, const char* message) {
     if (!condition) throw std::runtime_error(message);
 }
@@ -66,6 +62,10 @@ void Validate(const TInputData& d) {
 }
 
 }  // namespace
+
+TWallType WallTypeOf(int index) {
+    return index == wtReinforced ? wtReinforced : index == wtConfined ? wtConfined : wtUnreinforced;
+}
 
 TInputData ReadInput(ParameterSheet& sheet) {
     TInputData d;
@@ -107,9 +107,14 @@ TInputData ReadInput(ParameterSheet& sheet) {
     return d;
 }
 
-void PresetBehaviourFactor(ParameterSheet& sheet, TWallType wallType) {
+void PresetBehaviourFactor(ParameterSheet& sheet) {
     constexpr double Factors[] = {1.5, 2.5, 2.0};  // unreinforced, reinforced, confined
-    sheet.SetText("q", FormatFixed(Factors[wallType], 1));
+    sheet.SetText("q", FormatFixed(Factors[WallTypeOf(sheet.GetWallType())], 1));
+}
+
+void ClickWallType(MapSheet& sheet, int index) {
+    sheet.SetWallType(index);
+    PresetBehaviourFactor(sheet);
 }
 
 }  // namespace velmaro

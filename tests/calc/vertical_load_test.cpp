@@ -7,6 +7,7 @@
 
 #include "calc/calculate_wall.h"
 #include "calc/summary.h"
+#include "draw/figure_files.h"
 #include "support/test_support.h"
 
 namespace velmaro {
@@ -255,9 +256,10 @@ INSTANTIATE_TEST_SUITE_P(
 // has no meaning: the calculation ends there with a message naming the combination.
 TEST_F(VerticalLoadTest, MidHeightWithoutCompressionEndsTheCalculation) {
     TReport report;
+    TFigureFiles figures(Folder.Path());
     try {
         CalculateWall(PresetInput(wtUnreinforced, {{"gw", "-14"}, {"Gk", "1"}, {"Qk", "0"}}), report,
-                      Folder.Path());
+                      figures);
         FAIL() << "no error";
     } catch (const std::runtime_error& e) {
         EXPECT_EQ(
