@@ -314,6 +314,13 @@ void WriteCombination(TCalcContext& ctx, const std::string& subSection, const TC
                              c.GammaG, nTop, DesignSelfWeightAboveMidHeight(c.GammaG, w.Gw), nMid));
     r.AddFormula(FormulaText("N_{Ed,dno} = N_{Ed,vrh} + {:2}{cdot}G_{w} = {:2} + {:2} = {:2} kN/m", c.GammaG,
                              nTop, DesignSelfWeight(c.GammaG, w.Gw), nBase));
+    if (nTop < -NilAxialForce) {
+        r.AddText(FormulaText(
+            "Uzdužna sila na vrhu zida je vlačna (N_{Ed,vrh} = {:2} kN/m) – provjera nosivosti na tlak nije "
+            "mjerodavna.",
+            nTop));
+        return;
+    }
     if (nTop <= NilAxialForce) {
         r.AddText("Uzdužna sila na vrhu zida jednaka je nuli – provjera nosivosti na tlak nije mjerodavna.");
         return;

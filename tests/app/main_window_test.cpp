@@ -228,7 +228,7 @@ class MainWindowTest : public QObject {
     void sheetScrollsTheGroups() {
         QCOMPARE(Find<QScrollArea>("sbInput")->widget(), Find<QWidget>("sheet"));
         QCOMPARE(Find<QWidget>("sheet")->height(), 924 + 8);
-        QCOMPARE(Window->findChildren<QLineEdit*>().size(), 42);
+        QCOMPARE(Window->findChildren<QLineEdit*>().size(), 44);
     }
 
     void presetsRun() {

@@ -93,6 +93,14 @@ TEST_F(VerticalLoadTest, PresetWallPassesEveryCheckWellBelowItsResistance) {
     EXPECT_EQ(register_[0].Eta, -1);
 }
 
+// A tensile force at the top is said to be one, not nil.
+TEST_F(VerticalLoadTest, TensionAtTheTopIsNamedAsSuch) {
+    const TReport report = Calculate(PresetInput(wtReinforced, {{"Gk", "-60"}, {"Qk", "0"}}), Folder.Path());
+    EXPECT_TRUE(Contains(Texts(report, K1),
+                         "Uzdužna sila na vrhu zida je vlačna (N_{Ed,vrh} = -81,00 kN/m) – "
+                         "provjera nosivosti na tlak nije mjerodavna."));
+}
+
 TEST_F(VerticalLoadTest, NoLoadAtTheTopSkipsEveryCombination) {
     const TReport report = Calculate(PresetInput(wtUnreinforced, {{"Gk", "0"}, {"Qk", "0"}}), Folder.Path());
     for (const std::string& combination : {K1, K2, K3}) {
