@@ -5,6 +5,7 @@
 #include <string>
 
 #include "calc/in_plane_shear.h"
+#include "calc/masonry_properties.h"
 #include "calc/summary.h"
 #include "report/formula_text.h"
 
@@ -13,8 +14,6 @@ namespace {
 
 // Modulus of elasticity of the reinforcement [N/mm²] (EN 1992-1-1, 3.2.7(4)).
 constexpr double SteelModulus = 200000;
-// Ultimate compressive strain of the masonry (EN 1996-1-1, 6.6.1(1)).
-constexpr double MasonryUltimateStrain = 0.0035;
 
 // Normalised axial force nu = N_Ed / (L · t · f_d,s); N_Ed in kN, L and t in m.
 double NormalisedAxialForce(double NEd, double L, double t, double fds) {
@@ -51,10 +50,19 @@ double NeutralAxisDepth(double NEd, double Fs, double t, double fds) {
     return (NEd + Fs) / (0.8 * t * fds * 1000);
 }
 
-// Strain of the tension reinforcement at the ultimate masonry strain (plane sections);
-// a neutral axis at or outside the compressed edge counts as a large strain.
-double ReinforcementStrain(double d, double x) {
-    return x > 0 ? MasonryUltimateStrain * (d - x) / x : 1.0;
+// Strain of the tension reinforcement at the ultimate masonry strain eps_mu (plane
+// sections); x > 0 [m].
+double ReinforcementStrain(double epsMu, double d, double x) {
+    return epsMu * (d - x) / x;
+}
+
+// Flexural resistance of a section in net tension with no compression in the masonry
+// [kNm]: the reinforcement at both ends is in tension, the one at the tension end at f_yd,
+// the other carrying the rest of the tension force; F_s = A_s·f_yd and |N_Ed| in kN, the
+// lever of each bar about the centre line d - L/2 in m (EN 1996-1-1, 6.6.1); nil once the
+// tension exceeds both bars together.
+double TensionOnlyMomentResistance(double Fs, double tension, double lever) {
+    return std::max(2 * Fs - tension, 0.0) * lever;
 }
 
 // Flexural resistance of reinforced or confined masonry about the wall's centre line
@@ -122,6 +130,71 @@ void WriteUnreinforcedFlexure(TCalcContext& ctx) {
                     TBaseStressFigure{L, lc, sigmaMax, e});
 }
 
+// The section with a compression zone in the masonry: x, the strain of the tension
+// reinforcement and its yield check, and M_Rd [kNm] (EN 1996-1-1, 6.6.1).
+double WriteCompressionZoneResistance(TCalcContext& ctx, double As, double d, double Fs, double x) {
+    TReport& r = ctx.Report;
+    const double L = ctx.In.L;
+    const double t = ctx.In.t;
+    const double fds = ctx.Working.fds;
+    r.AddFormula(
+        FormulaText("x = (N_{Ed} + A_{s}{cdot}f_{yd})/(0,8{cdot}t{cdot}f_{d,s}) = ({:2} + "
+                    "{:2})/(0,8{cdot}{:3}{cdot}{:3}{cdot}10{3}) = "
+                    "{:3} m",
+                    ctx.NEd, Fs, t, fds, x));
+    if (As > 0) {
+        const double epsMu = UltimateCompressiveStrain(ctx.In.ug);
+        const double epsS = ReinforcementStrain(epsMu, d, x);
+        const double epsYd = ctx.Working.fyd / SteelModulus;
+        r.AddFormula(FormulaText("{eps}_{mu} = {:4}   (zidni elementi skupine {:0}, HRN EN 1996-1-1, 6.6.1)",
+                                 epsMu, ctx.In.ug));
+        r.AddFormula(
+            FormulaText("{eps}_{s} = {eps}_{mu}{cdot}(d - x)/x = {:4}{cdot}({:3} - {:3})/{:3} = {:2} ‰",
+                        epsMu, d, x, x, 1000 * epsS));
+        const bool yields = KeepsLowerLimit(epsS, epsYd);
+        CheckRequirement(r, "Popuštanje vlačne armature",
+                         FormulaText("{eps}_{s} = {:2} ‰ {} {eps}_{yd} = f_{yd}/E_{s} = {:2} ‰", 1000 * epsS,
+                                     LowerLimitSign(yields), 1000 * epsYd),
+                         yields);
+    } else {
+        r.AddText("Vlačne armature nema (A_{s} = 0) – provjera popuštanja armature nije primjenjiva.");
+    }
+
+    // The reinforcement force is taken at f_yd whether or not it yields.
+    const double MRd = ReinforcedInPlaneMomentResistance(x, t, fds, L, Fs, d);
+    r.AddFormula(
+        "M_{Rd} = 0,8{cdot}x{cdot}t{cdot}f_{d,s}{cdot}(L/2 - 0,4{cdot}x) + A_{s}{cdot}f_{yd}{cdot}(d - L/2)");
+    r.AddFormula(
+        FormulaText("M_{Rd} = 0,8{cdot}{:3}{cdot}{:3}{cdot}{:3}{cdot}10{3}{cdot}({:3} - 0,4{cdot}{:3}) + "
+                    "{:2}{cdot}({:3} - {:3}) = {:2} kNm",
+                    x, t, fds, L / 2, x, Fs, d, L / 2, MRd));
+    return MRd;
+}
+
+// The section in net tension larger than the force of the tension reinforcement: no
+// compression zone, the reinforcement at both ends alone. Returns M_Rd [kNm].
+double WriteTensionOnlyResistance(TCalcContext& ctx, double Fs, double d) {
+    TReport& r = ctx.Report;
+    const double L = ctx.In.L;
+    const double tension = -ctx.NEd;
+    r.AddText(
+        "Vlačna sila nije manja od sile vlačne armature A_{s}{cdot}f_{yd}, pa u ziđu nema tlačne zone: "
+        "presjek je raspucan po cijeloj duljini, a na savijanje nosi samo armatura na oba kraja zida, obje "
+        "vlačne, ona na vlačnom kraju s f_{yd}. Provjera popuštanja armature iz deformacije ziđa nije "
+        "primjenjiva.");
+    const double MRd = TensionOnlyMomentResistance(Fs, tension, d - L / 2);
+    r.AddFormula(
+        FormulaText("M_{Rd} = (2{cdot}A_{s}{cdot}f_{yd} - |N_{Ed}|){cdot}(d - L/2) = (2{cdot}{:2} - "
+                    "{:2}){cdot}({:3} - {:3}) = {:2} kNm",
+                    Fs, tension, d, L / 2, MRd));
+    if (tension >= 2 * Fs) {
+        r.AddText(
+            "Vlačna sila veća je od nosivosti armature na oba kraja zida (2{cdot}A_{s}{cdot}f_{yd}) – zid "
+            "nema nosivosti na savijanje.");
+    }
+    return MRd;
+}
+
 void WriteReinforcedFlexure(TCalcContext& ctx) {
     TReport& r = ctx.Report;
     const TInputData& in = ctx.In;
@@ -150,30 +223,19 @@ void WriteReinforcedFlexure(TCalcContext& ctx) {
     const double d = L - a;
     r.AddFormula(FormulaText("d = L - a = {:2} - {:3} = {:3} m", L, a, d));
     const double Fs = ReinforcementForce(As, fyd);
-    const double x = NeutralAxisDepth(NEd, Fs, t, fds);
-    r.AddFormula(
-        FormulaText("x = (N_{Ed} + A_{s}{cdot}f_{yd})/(0,8{cdot}t{cdot}f_{d,s}) = ({:2} + "
-                    "{:2})/(0,8{cdot}{:3}{cdot}{:3}{cdot}10{3}) = "
-                    "{:3} m",
-                    NEd, Fs, t, fds, x));
-
-    const double epsS = ReinforcementStrain(d, x);
-    const double epsYd = fyd / SteelModulus;
-    r.AddFormula(FormulaText("{eps}_{s} = {:4}{cdot}(d - x)/x = {:4}{cdot}({:3} - {:3})/{:3} = {:2} ‰",
-                             MasonryUltimateStrain, MasonryUltimateStrain, d, x, x, 1000 * epsS));
-    CheckRequirement(r, "Popuštanje vlačne armature",
-                     FormulaText("{eps}_{s} = {:2} ‰ {} {eps}_{yd} = f_{yd}/E_{s} = {:2} ‰", 1000 * epsS,
-                                 LowerLimitSign(epsS >= epsYd), 1000 * epsYd),
-                     epsS >= epsYd);
-
-    // The reinforcement force is taken at f_yd whether or not it yields.
-    const double MRd = ReinforcedInPlaneMomentResistance(x, t, fds, L, Fs, d);
-    r.AddFormula(
-        "M_{Rd} = 0,8{cdot}x{cdot}t{cdot}f_{d,s}{cdot}(L/2 - 0,4{cdot}x) + A_{s}{cdot}f_{yd}{cdot}(d - L/2)");
-    r.AddFormula(
-        FormulaText("M_{Rd} = 0,8{cdot}{:3}{cdot}{:3}{cdot}{:3}{cdot}10{3}{cdot}({:3} - 0,4{cdot}{:3}) + "
-                    "{:2}{cdot}({:3} - {:3}) = {:2} kNm",
-                    x, t, fds, L / 2, x, Fs, d, L / 2, MRd));
+    if (NEd < 0) {
+        r.AddText(FormulaText(
+            "Uzdužna sila je vlačna (N_{Ed} = {:2} kN): ziđe ne nosi vlak, vlačnu silu preuzima armatura.",
+            NEd));
+    }
+    double x = 0;
+    double MRd = 0;
+    if (NEd + Fs > 0) {
+        x = NeutralAxisDepth(NEd, Fs, t, fds);
+        MRd = WriteCompressionZoneResistance(ctx, As, d, Fs, x);
+    } else {
+        MRd = WriteTensionOnlyResistance(ctx, Fs, d);
+    }
     CheckFlexure(ctx, MRd);
     ctx.WriteFigure("4.5", "ravnoteza",
                     "Ravnoteža unutarnjih sila u dnu zida (pravokutni dijagram naprezanja)",

@@ -25,6 +25,31 @@ double ZeroMomentHeight(double alphaM, double h) {
     return alphaM * h;
 }
 
+// Height above the base of the resultant of lateral forces proportional to the heights of
+// n equal storeys of a building of height H [m]: H·(2n + 1)/(3n) (EN 1998-1, 4.3.3.2.3(3),
+// equal storey masses); n >= 1.
+double LateralForceResultantHeight(double Hb, int n) {
+    return Hb * (2.0 * n + 1) / (3.0 * n);
+}
+
+// The note on how alpha_M was taken, with the cantilever value of a ground-storey wall of
+// the building for comparison where the storey count allows it.
+std::string ZeroMomentHeightNote(const TInputData& in) {
+    std::string note = FormulaText(
+        "{alpha}_{M} = {:2} uzet je iz ulaznih podataka kao omjer visine nultočke momenta h_{0} "
+        "iznad dna zida i visine zida h. Za zid upet na oba kraja unutar etaže {alpha}_{M} = 0,5; za "
+        "konzolni "
+        "zid kroz više etaža h_{0} je visina rezultante potresnih sila iznad dna zida",
+        in.alphaM);
+    if (in.n < 1) return note + ".";
+    const double h0 = LateralForceResultantHeight(in.Hb, in.n);
+    return note + FormulaText(
+                      " (zid u prizemlju, n = {:0} jednakih etaža, sile proporcionalne visini prema HRN EN "
+                      "1998-1, 4.3.3.2.3(3): h_{0} = H{cdot}(2n + 1)/(3n) = {:2}{cdot}{:0}/{:0} = {:2} m, "
+                      "{alpha}_{M} = h_{0}/h = {:2}).",
+                      in.n, in.Hb, 2.0 * in.n + 1, 3.0 * in.n, h0, h0 / in.H);
+}
+
 // In-plane moment at the base M_Ed = V_Ed · h_0 [kNm].
 double WallBaseMoment(double VEd, double h0) {
     return VEd * h0;
@@ -36,15 +61,19 @@ double SeismicAxialForce(double Gk, double psi2, double Qk, double Gw, double L)
     return (psi2 * Qk + Gk) * L + Gw * L;
 }
 
-// First term of the characteristic shear strength f_vk0 + 0,4·sigma_d [N/mm²]
-// (EN 1996-1-1, 3.6.2(3), expression 3.5).
-double ShearStrengthFromStress(double fvk0, double sigmaD) {
-    return fvk0 + 0.4 * sigmaD;
-}
+// The share of f_vk0 the joints keep, and the factor of f_b in the limit f_vlt
+// (EN 1996-1-1, 3.6.2(3), expression 3.5, filled perpend joints; 3.6.2(4), expression 3.6,
+// unfilled perpend joints with the units' faces closely abutted).
+struct TShearStrengthRule {
+    double InitialShare;
+    double LimitFactor;
+};
 
-// Limit of the characteristic shear strength f_vlt = 0,065·f_b [N/mm²] (EN 1996-1-1, 3.6.2(3)).
-double ShearStrengthLimit(double fb) {
-    return 0.065 * fb;
+constexpr TShearStrengthRule FilledPerpends = {1.0, 0.065};
+constexpr TShearStrengthRule UnfilledPerpends = {0.5, 0.045};
+
+const TShearStrengthRule& ShearStrengthRule(bool perpendsFilled) {
+    return perpendsFilled ? FilledPerpends : UnfilledPerpends;
 }
 
 // Characteristic shear strength f_vk [N/mm²] (EN 1996-1-1, 3.6.2(3)).
@@ -64,11 +93,22 @@ double MasonryShearResistance(double fvd, double t, double length) {
     return fvd * t * length * 1000;
 }
 
-// Number of reinforced bed joints over the clear height h with spacing s (EN 1996-1-1,
-// 6.7.2(3)). The small addition keeps a quotient such as 2,80/0,40, which lies just below
-// 7 in binary, at its intended whole number.
-int ReinforcedBedJoints(double h, double s) {
-    const double joints = h / s + 1e-6;
+// The f_vk0 term as the formula writes it, and with its number.
+std::string InitialShearTerm(bool perpendsFilled) {
+    return perpendsFilled ? "f_{vk0}" : "0,5{cdot}f_{vk0}";
+}
+
+std::string InitialShearNumber(bool perpendsFilled, double fvk0) {
+    return perpendsFilled ? FormulaText("{:3}", fvk0) : FormulaText("0,5{cdot}{:3}", fvk0);
+}
+
+// Number of reinforced bed joints a 45° diagonal crack crosses: those within min(h; L) of
+// a wall of clear height h and length L, spacing s, all in m (EN 1996-1-1, 6.7.2: the
+// reinforcement in the part of the wall under consideration). The small addition keeps a
+// quotient such as 2,80/0,40, which lies just below 7 in binary, at its intended whole
+// number.
+int ReinforcedBedJoints(double h, double L, double s) {
+    const double joints = std::min(h, L) / s + 1e-6;
     if (!(joints < static_cast<double>(std::numeric_limits<int>::max()))) {
         throw std::runtime_error(
             "Razmak horizontalne armature s je premalen u odnosu na visinu zida: broj armiranih sljubnica "
@@ -143,15 +183,18 @@ double WriteCompressedLengthResistance(TCalcContext& ctx) {
         r.AddFormula(FormulaText(
             "{sigma}_{d} = N_{Ed}/(t{cdot}l_{c}) = {:2}/({:3}{cdot}{:3}{cdot}10{3}) = {:3} N/mm{2}", ctx.NEd,
             t, lc, sigmaD));
-        const double fromStress = ShearStrengthFromStress(in.fvk0, sigmaD);
-        const double fvlt = ShearStrengthLimit(in.fb);
-        r.AddFormula(
-            FormulaText("f_{vk} = f_{vk0} + 0,4{cdot}{sigma}_{d} = {:3} + 0,4{cdot}{:3} = {:3} N/mm{2}",
-                        in.fvk0, sigmaD, fromStress));
-        r.AddFormula(FormulaText("f_{vlt} = 0,065{cdot}f_{b} = 0,065{cdot}{:2} = {:3} N/mm{2}", in.fb, fvlt));
+        const bool filled = in.perpFilled;
+        const double fromStress = ShearStrengthFromStress(filled, in.fvk0, sigmaD);
+        const double fvlt = ShearStrengthLimit(filled, in.fb);
+        const std::string term = InitialShearTerm(filled);
+        r.AddFormula(FormulaText("f_{vk} = {} + 0,4{cdot}{sigma}_{d} = {} + 0,4{cdot}{:3} = {:3} N/mm{2}",
+                                 term, InitialShearNumber(filled, in.fvk0), sigmaD, fromStress));
+        const double limitFactor = ShearStrengthRule(filled).LimitFactor;
+        r.AddFormula(FormulaText("f_{vlt} = {:3}{cdot}f_{b} = {:3}{cdot}{:2} = {:3} N/mm{2}", limitFactor,
+                                 limitFactor, in.fb, fvlt));
         const double fvk = CharacteristicShearStrength(fromStress, fvlt);
         r.AddFormula(
-            FormulaText("f_{vk} = min(f_{vk0} + 0,4{cdot}{sigma}_{d}; f_{vlt}) = {:3} N/mm{2}", fvk));
+            FormulaText("f_{vk} = min({} + 0,4{cdot}{sigma}_{d}; f_{vlt}) = {:3} N/mm{2}", term, fvk));
         const double fvd = WriteDesignShearStrength(ctx, fvk);
         VRd = MasonryShearResistance(fvd, t, lc);
         r.AddFormula(
@@ -169,6 +212,31 @@ double WriteCompressedLengthResistance(TCalcContext& ctx) {
     return VRd;
 }
 
+// The masonry's share of the shear resistance of a compressed reinforced wall, over its
+// whole length: V_Rd1 [kN] (EN 1996-1-1, 6.7.2, expression 6.36).
+double WriteReinforcedMasonryShearResistance(TCalcContext& ctx) {
+    const TInputData& in = ctx.In;
+    TReport& r = ctx.Report;
+    const double L = in.L;
+    const double t = in.t;
+    const double sigmaD = MeanCompressiveStress(ctx.NEd, t, L);
+    r.AddFormula(
+        FormulaText("{sigma}_{d} = N_{Ed}/(t{cdot}L) = {:2}/({:3}{cdot}{:2}{cdot}10{3}) = {:3} N/mm{2}",
+                    ctx.NEd, t, L, sigmaD));
+    const bool filled = in.perpFilled;
+    const double fromStress = ShearStrengthFromStress(filled, in.fvk0, sigmaD);
+    const double fvlt = ShearStrengthLimit(filled, in.fb);
+    const double fvk = CharacteristicShearStrength(fromStress, fvlt);
+    r.AddFormula(FormulaText(
+        "f_{vk} = min({} + 0,4{cdot}{sigma}_{d}; {:3}{cdot}f_{b}) = min({:3}; {:3}) = {:3} N/mm{2}",
+        InitialShearTerm(filled), ShearStrengthRule(filled).LimitFactor, fromStress, fvlt, fvk));
+    const double fvd = WriteDesignShearStrength(ctx, fvk);
+    const double VRd1 = MasonryShearResistance(fvd, t, L);
+    r.AddFormula(FormulaText("V_{Rd1} = f_{vd}{cdot}t{cdot}L = {:4}{cdot}{:3}{cdot}{:2}{cdot}10{3} = {:2} kN",
+                             fvd, t, L, VRd1));
+    return VRd1;
+}
+
 // Reinforced walls: the masonry over the whole length plus the bed-joint reinforcement.
 double WriteReinforcedShearResistance(TCalcContext& ctx) {
     const TInputData& in = ctx.In;
@@ -177,26 +245,26 @@ double WriteReinforcedShearResistance(TCalcContext& ctx) {
     const double t = in.t;
     r.AddHeading2("4.4 Otpornost na posmik u ravnini zida (HRN EN 1996-1-1, 6.7.2)");
 
-    const double sigmaD = MeanCompressiveStress(ctx.NEd, t, L);
-    r.AddFormula(
-        FormulaText("{sigma}_{d} = N_{Ed}/(t{cdot}L) = {:2}/({:3}{cdot}{:2}{cdot}10{3}) = {:3} N/mm{2}",
-                    ctx.NEd, t, L, sigmaD));
-    const double fromStress = ShearStrengthFromStress(in.fvk0, sigmaD);
-    const double fvlt = ShearStrengthLimit(in.fb);
-    const double fvk = CharacteristicShearStrength(fromStress, fvlt);
-    r.AddFormula(FormulaText(
-        "f_{vk} = min(f_{vk0} + 0,4{cdot}{sigma}_{d}; 0,065{cdot}f_{b}) = min({:3}; {:3}) = {:3} N/mm{2}",
-        fromStress, fvlt, fvk));
-    const double fvd = WriteDesignShearStrength(ctx, fvk);
-    const double VRd1 = MasonryShearResistance(fvd, t, L);
-    r.AddFormula(FormulaText("V_{Rd1} = f_{vd}{cdot}t{cdot}L = {:4}{cdot}{:3}{cdot}{:2}{cdot}10{3} = {:2} kN",
-                             fvd, t, L, VRd1));
+    double VRd1 = 0;
+    if (ctx.NEd > 0) {
+        VRd1 = WriteReinforcedMasonryShearResistance(ctx);
+    } else {
+        r.AddText(FormulaText(
+            "N_{Ed} = {:2} kN {le} 0: zid je u vlaku. Početna posmična čvrstoća f_{vk0} vrijedi za sljubnice "
+            "bez vlaka (HRN EN 1996-1-1, 3.6.2), a vlačno opterećene sljubnice mogu biti raspucane; zato se "
+            "posmična nosivost ziđa ne uzima, V_{Rd1} = 0, a posmik preuzima horizontalna armatura.",
+            ctx.NEd));
+    }
 
-    const int nh = ReinforcedBedJoints(in.H, in.sw);
+    const int nh = ReinforcedBedJoints(in.H, L, in.sw);
     const double sumAsw = nh * in.Asw;
-    r.AddFormula(
-        FormulaText("n_{h} = h/s = {:2}/{:2} = {:0} sljubnica;   {Sum}A_{sw} = {:0}{cdot}{:1} = {:0} mm{2}",
-                    in.H, in.sw, nh, nh, in.Asw, sumAsw));
+    r.AddText(
+        "Računaju se armirane sljubnice koje presijeca dijagonalna pukotina pod 45°, unutar visine min(h; "
+        "L) (HRN EN 1996-1-1, 6.7.2):");
+    r.AddFormula(FormulaText(
+        "n_{h} = min(h; L)/s = min({:2}; {:2})/{:2} = {:0} sljubnica;   {Sum}A_{sw} = {:0}{cdot}{:1} = {:0} "
+        "mm{2}",
+        in.H, L, in.sw, nh, nh, in.Asw, sumAsw));
     const double VRd2 = ReinforcementShearResistance(sumAsw, ctx.Working.fyd);
     r.AddFormula(FormulaText(
         "V_{Rd2} = 0,9{cdot}{Sum}A_{sw}{cdot}f_{yd} = 0,9{cdot}{:0}{cdot}{:1}{cdot}10^{-3} = {:2} kN", sumAsw,
@@ -212,6 +280,14 @@ double WriteReinforcedShearResistance(TCalcContext& ctx) {
 }
 
 }  // namespace
+
+double ShearStrengthFromStress(bool perpendsFilled, double fvk0, double sigmaD) {
+    return ShearStrengthRule(perpendsFilled).InitialShare * fvk0 + 0.4 * sigmaD;
+}
+
+double ShearStrengthLimit(bool perpendsFilled, double fb) {
+    return ShearStrengthRule(perpendsFilled).LimitFactor * fb;
+}
 
 double MeanCompressiveStress(double N, double t, double length) {
     return N / (t * length * 1000);
@@ -241,6 +317,7 @@ void WriteSeismicWallForces(TCalcContext& ctx) {
     r.AddFormula(FormulaText("V_{Ed} = {delta}{cdot}k{cdot}F_{b} = {:2}{cdot}{:4}{cdot}{:2} = {:2} kN",
                              in.delta, in.share / 100, ctx.Fb, ctx.VEd));
     r.AddFormula(FormulaText("h_{0} = {alpha}_{M}{cdot}h = {:2}{cdot}{:2} = {:3} m", in.alphaM, in.H, h0));
+    ctx.AddNote(ZeroMomentHeightNote(in));
     r.AddFormula(FormulaText("M_{Ed} = V_{Ed}{cdot}h_{0} = {:2}{cdot}{:3} = {:2} kNm", ctx.VEd, h0, ctx.MEd));
     r.AddFormula(FormulaText(
         "N_{Ed} = (G_{k} + {psi}_{2}{cdot}Q_{k}){cdot}L + G_{w}{cdot}L = ({:2} + {:2}{cdot}{:2}){cdot}{:2} + "

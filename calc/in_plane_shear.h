@@ -6,6 +6,15 @@
 
 namespace velmaro {
 
+// First term of the characteristic shear strength [N/mm²]: f_vk0 + 0,4·sigma_d with filled
+// perpend joints (EN 1996-1-1, 3.6.2(3), expression 3.5), 0,5·f_vk0 + 0,4·sigma_d with
+// unfilled ones (EN 1996-1-1, 3.6.2(4), expression 3.6).
+double ShearStrengthFromStress(bool perpendsFilled, double fvk0, double sigmaD);
+
+// Limit of the characteristic shear strength f_vlt [N/mm²]: 0,065·f_b with filled perpend
+// joints, 0,045·f_b with unfilled ones (EN 1996-1-1, 3.6.2(3) and (4)).
+double ShearStrengthLimit(bool perpendsFilled, double fb);
+
 // Mean compressive stress of an axial force N [kN] on a length [m] of a wall of
 // thickness t [m], in N/mm².
 double MeanCompressiveStress(double N, double t, double length);

@@ -39,7 +39,10 @@ void WriteMaterial(TCalcContext& ctx) {
     ctx.AddParamRow("Zapreminska težina ziđa", "{gamma}_{w}", 2, in.gw, "kN/m{3}");
     ctx.AddParamRow("Koeficijent modula elastičnosti", "K_{E}", 0, in.KE, NoUnit);
     ctx.AddParamRow("Konačni koeficijent puzanja", "{phi}_{inf}", 2, in.phi, NoUnit);
+    ctx.Report.AddTableRow("Okomite sljubnice ispunjene", NoUnit, in.perpFilled ? "da" : "ne", NoUnit);
     if (ctx.Working.CarriesReinforcement) {
+        ctx.Report.AddTableRow("Skupina zidnih elemenata (HRN EN 1996-1-1, 3.1.1)", NoUnit,
+                               std::to_string(in.ug), NoUnit);
         ctx.AddParamRow("Karakteristična granica popuštanja armature", "f_{yk}", 0, in.fyk, "N/mm{2}");
         ctx.AddParamRow("Parcijalni koeficijent za armaturu", "{gamma}_{s}", 2, in.gs, NoUnit);
     }
@@ -84,8 +87,8 @@ void WriteSeismicParameters(TCalcContext& ctx) {
     ctx.AddParamRow("Ukupna potresna težina zgrade (G + {psi}_{2}Q)", "W", 0, in.W, "kN");
     ctx.AddParamRow("Udio zida u ukupnoj poprečnoj sili", "k", 2, in.share, "%");
     ctx.AddParamRow("Faktor slučajne torzije", "{delta}", 2, in.delta, NoUnit);
-    ctx.AddParamRow("Faktor visine nultočke momenta (0,5 upeto-upeto; 1,0 konzola)", "{alpha}_{M}", 2,
-                    in.alphaM, NoUnit);
+    ctx.AddParamRow("Faktor h_{0}/h (0,5 upeto; konzola: visina rezultante/h)", "{alpha}_{M}", 2, in.alphaM,
+                    NoUnit);
 }
 
 // The values accepted but unusual, each as a note under the input.

@@ -45,6 +45,10 @@ double ElasticModulus(double KE, double fk) {
     return KE * fk;
 }
 
+double UltimateCompressiveStrain(int unitGroup) {
+    return unitGroup == 1 ? 0.0035 : 0.002;
+}
+
 double DesignYieldStrength(double fyk, double gammaS) {
     return fyk / gammaS;
 }

@@ -21,6 +21,10 @@ double SeismicPartialFactor(double gammaM);
 // Short-term secant modulus of elasticity [N/mm²] (EN 1996-1-1, 3.7.2).
 double ElasticModulus(double KE, double fk);
 
+// Ultimate compressive strain of masonry in a reinforced section: 0,0035 for units of
+// group 1, 0,002 for groups 2, 3 and 4 (EN 1996-1-1, 6.6.1(1)).
+double UltimateCompressiveStrain(int unitGroup);
+
 // Design yield strength of the reinforcement [N/mm²] (EN 1996-1-1, 2.4.3).
 double DesignYieldStrength(double fyk, double gammaS);
 

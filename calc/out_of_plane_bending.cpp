@@ -58,10 +58,39 @@ double ReinforcementMomentResistance(double As, double fyd, double z) {
     return As * fyd * z * 1e-6;
 }
 
+// Whether the reinforcement force A_s·f_yd reaches the compression b·d·f_d the masonry
+// above the reinforcement can carry: the stress block of expression 6.23 would reach the
+// reinforcement (z <= d/2), the steel does not yield and the compression of the masonry
+// governs; A_s in mm²/m, strengths in N/mm², d in mm (EN 1996-1-1, 6.6.2).
+bool OverReinforced(double As, double fyd, double d, double fd) {
+    return As * fyd >= StripWidth * d * fd;
+}
+
 // Compression cap of the moment resistance of a strip 1000 mm wide [kNm/m]; f_d in N/mm², d in mm
 // (EN 1996-1-1, 6.6.2, expression 6.24).
-double MaximumMomentResistance(double fd, double d) {
-    return 0.4 * fd * StripWidth * d * d * 1e-6;
+double MaximumMomentResistance(double capFactor, double fd, double d) {
+    return capFactor * fd * StripWidth * d * d * 1e-6;
+}
+
+// The steel-governed resistance A_s·f_yd·z, z with its upper bound. Returns M_Rd [kNm/m].
+double WriteReinforcementMomentResistance(TCalcContext& ctx, double d) {
+    const TInputData& in = ctx.In;
+    const TWorkingValues& w = ctx.Working;
+    TReport& r = ctx.Report;
+    double z = LeverArm(d, in.AsV, w.fyd, w.fd);
+    r.AddFormula(
+        FormulaText("z = d{cdot}(1 - 0,5{cdot}A_{s}{cdot}f_{yd}/(b{cdot}d{cdot}f_{d})) = "
+                    "{:0}{cdot}(1 - 0,5{cdot}{:0}{cdot}{:1}/({:0}{cdot}{:0}{cdot}{:3})) = {:1} mm",
+                    d, in.AsV, w.fyd, StripWidth, d, w.fd, z));
+    if (z > MaximumLeverArm(d)) {
+        z = MaximumLeverArm(d);
+        r.AddFormula(FormulaText("z > 0,95{cdot}d   {arrow}   z = {:1} mm", z));
+    }
+    const double mRd = ReinforcementMomentResistance(in.AsV, w.fyd, z);
+    r.AddFormula(
+        FormulaText("M_{Rd} = A_{s}{cdot}f_{yd}{cdot}z = {:0}{cdot}{:1}{cdot}{:1}{cdot}10^{-6} = {:3} kNm/m",
+                    in.AsV, w.fyd, z, mRd));
+    return mRd;
 }
 
 // Unreinforced and confined walls: the flexural strength of the masonry, raised by the
@@ -115,28 +144,34 @@ double WriteReinforcedBendingResistance(TCalcContext& ctx) {
         "(HRN EN 1996-1-1, 6.6.2):");
     const double d = EffectiveDepthAtMidThickness(in.t);
     r.AddFormula(FormulaText("d = t/2 = {:0} mm", d));
-    double z = LeverArm(d, in.AsV, w.fyd, w.fd);
-    r.AddFormula(
-        FormulaText("z = d{cdot}(1 - 0,5{cdot}A_{s}{cdot}f_{yd}/(b{cdot}d{cdot}f_{d})) = "
-                    "{:0}{cdot}(1 - 0,5{cdot}{:0}{cdot}{:1}/({:0}{cdot}{:0}{cdot}{:3})) = {:1} mm",
-                    d, in.AsV, w.fyd, StripWidth, d, w.fd, z));
-    if (z > MaximumLeverArm(d)) {
-        z = MaximumLeverArm(d);
-        r.AddFormula(FormulaText("z > 0,95{cdot}d   {arrow}   z = {:1} mm", z));
+    const bool overReinforced = OverReinforced(in.AsV, w.fyd, d, w.fd);
+    double mRdSteel = 0;
+    if (overReinforced) {
+        r.AddFormula(FormulaText(
+            "A_{s}{cdot}f_{yd} = {:0}{cdot}{:1}{cdot}10^{-3} = {:1} kN/m {ge} b{cdot}d{cdot}f_{d} = "
+            "{:0}{cdot}{:0}{cdot}{:3}{cdot}10^{-3} = {:1} kN/m",
+            in.AsV, w.fyd, in.AsV * w.fyd / 1000, StripWidth, d, w.fd, StripWidth * d * w.fd / 1000));
+        r.AddText(
+            "Presjek je prearmiran: tlačna zona dosegla bi razinu armature (z {le} d/2) i armatura ne "
+            "popušta, pa je mjerodavna nosivost tlačnog ziđa, M_{Rd} = M_{Rd,max} (HRN EN 1996-1-1, 6.6.2).");
+    } else {
+        mRdSteel = WriteReinforcementMomentResistance(ctx, d);
     }
-    const double mRdSteel = ReinforcementMomentResistance(in.AsV, w.fyd, z);
+    const double capFactor = CompressionCapFactor(in.ug);
+    const double mRdMax = MaximumMomentResistance(capFactor, w.fd, d);
     r.AddFormula(
-        FormulaText("M_{Rd} = A_{s}{cdot}f_{yd}{cdot}z = {:0}{cdot}{:1}{cdot}{:1}{cdot}10^{-6} = {:3} kNm/m",
-                    in.AsV, w.fyd, z, mRdSteel));
-    const double mRdMax = MaximumMomentResistance(w.fd, d);
-    r.AddFormula(FormulaText(
-        "M_{Rd,max} = 0,4{cdot}f_{d}{cdot}b{cdot}d{2} = 0,4{cdot}{:3}{cdot}{:0}{cdot}{:0}{2}{cdot}10^{-6} = "
-        "{:3} kNm/m",
-        w.fd, StripWidth, d, mRdMax));
-    return std::min(mRdSteel, mRdMax);
+        FormulaText("M_{Rd,max} = {:1}{cdot}f_{d}{cdot}b{cdot}d{2} = "
+                    "{:1}{cdot}{:3}{cdot}{:0}{cdot}{:0}{2}{cdot}10^{-6} = "
+                    "{:3} kNm/m   (zidni elementi skupine {:0}, HRN EN 1996-1-1, 6.6.2)",
+                    capFactor, capFactor, w.fd, StripWidth, d, mRdMax, in.ug));
+    return overReinforced ? mRdMax : std::min(mRdSteel, mRdMax);
 }
 
 }  // namespace
+
+double CompressionCapFactor(int unitGroup) {
+    return unitGroup == 1 ? 0.4 : 0.3;
+}
 
 double FlexureCompressiveStress(double sigmaD, double fd) {
     return std::min(sigmaD, FlexureStressShare * fd);

@@ -4,6 +4,11 @@
 
 namespace velmaro {
 
+// Factor c of the compression cap M_Rd <= c·f_d·b·d² of reinforced masonry in bending: 0,4
+// for units of group 1, 0,3 for groups 2, 3 and 4 (EN 1996-1-1, 6.6.2, expression 6.24).
+// Group 1 units of lightweight aggregate take 0,3 as well: the input then names group 2.
+double CompressionCapFactor(int unitGroup);
+
 class TCalcContext;
 
 // The compressive stress that raises the flexural strength, sigma_d not greater than

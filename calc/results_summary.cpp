@@ -37,8 +37,17 @@ void WriteNotes(TCalcContext& ctx) {
         "treba odrediti iz raspodjele krutosti zidova u promatranom smjeru.");
     r.AddText(
         "– Moment u ravnini zida određen je kao M_{Ed} = V_{Ed}{cdot}{alpha}_{M}{cdot}h ({alpha}_{M} = 0,5 "
-        "za zid upet na oba kraja, 1,0 za konzolni zid).");
+        "za zid upet na oba kraja; za konzolni zid kroz više etaža {alpha}_{M} je visina rezultante "
+        "potresnih "
+        "sila iznad dna zida podijeljena s h).");
     r.AddText("– Za djelovanje vjetra zid je promatran kao vertikalno nosiva, slobodno oslonjena ploča.");
+    r.AddText(
+        ctx.In.perpFilled
+            ? "– Okomite sljubnice su ispunjene mortom: posmična čvrstoća f_{vk} prema HRN EN 1996-1-1, "
+              "3.6.2(3), izraz 3.5."
+            : "– Okomite sljubnice nisu ispunjene (elementi priljubljeni jedan uz drugi): posmična čvrstoća "
+              "f_{vk} = 0,5{cdot}f_{vk0} + 0,4{cdot}{sigma}_{d} {le} 0,045{cdot}f_{b} prema HRN EN 1996-1-1, "
+              "3.6.2(4), izraz 3.6.");
     for (const std::string& note : ctx.Notes())
         r.AddText("– " + note);
 }

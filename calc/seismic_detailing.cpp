@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <string>
+#include <string_view>
 
 #include "calc/summary.h"
 #include "report/formula_text.h"
@@ -22,9 +23,19 @@ constexpr TSeismicWallLimits LimitsByWallType[] = {
     {0.24, 15, 0.3},  // confined
 };
 
-// A value entered exactly at a limit passes.
-constexpr double Tolerance = 1e-9;
-constexpr double AreaTolerance = 1e-6;  // [mm²]
+// Least normalised compressive strength of the units [N/mm²] (EN 1998-1, 9.2.2, recommended
+// f_b,min).
+constexpr double MinUnitStrength = 5;
+// Least compressive strength of the mortar [N/mm²] by wall type (EN 1998-1, 9.2.3,
+// recommended f_m,min).
+constexpr double MinMortarStrengthByWallType[] = {
+    5,   // unreinforced
+    10,  // reinforced
+    5,   // confined
+};
+
+// The words that follow a recommended value the national annex may change.
+constexpr std::string_view NationalAnnexRemark = "(preporučena vrijednost – provjeriti nacionalni dodatak)";
 
 // Upper limit of a_g·S for unreinforced masonry [g] (EN 1998-1, 9.3(3), recommended a_g,urm).
 constexpr double UnreinforcedAccelerationLimit = 0.2;
@@ -41,6 +52,8 @@ constexpr double MinHorizontalRatio = 0.05;
 constexpr double MaxBedJointSpacing = 0.6;
 // Least vertical reinforcement ratio [%] (EN 1998-1, 9.5.4(5)).
 constexpr double MinVerticalRatio = 0.08;
+// Least vertical reinforcement at each free edge of a reinforced wall [mm²] (EN 1998-1, 9.5.4).
+constexpr double MinEdgeReinforcement = 200;
 
 // Cross-section of one tie-column A_c [mm²]; b_c and t in m.
 double TieColumnArea(double bc, double t) {
@@ -66,13 +79,13 @@ double VerticalReinforcementRatio(double AsV, double t) {
 
 void CheckThicknessAndSlenderness(TCalcContext& ctx, const TSeismicWallLimits& limits) {
     const double t = ctx.In.t;
-    const bool thick = t >= limits.MinThickness - Tolerance;
+    const bool thick = KeepsLowerLimit(t, limits.MinThickness);
     CheckRequirement(
         ctx.Report, "Minimalna debljina zida",
         FormulaText("t_{ef} = {:3} m {} t_{ef,min} = {:2} m", t, LowerLimitSign(thick), limits.MinThickness),
         thick);
     const double slenderness = ctx.Working.slenderness;
-    const bool slim = slenderness <= limits.MaxSlenderness;
+    const bool slim = KeepsUpperLimit(slenderness, limits.MaxSlenderness);
     CheckRequirement(
         ctx.Report, "Maksimalna vitkost (potres)",
         FormulaText("h_{ef}/t_{ef} = {:2} {} {:0}", slenderness, UpperLimitSign(slim), limits.MaxSlenderness),
@@ -82,40 +95,54 @@ void CheckThicknessAndSlenderness(TCalcContext& ctx, const TSeismicWallLimits& l
 // h is the clear height of the wall, not the height of the building.
 void CheckLengthToHeight(TCalcContext& ctx, const TSeismicWallLimits& limits) {
     const double ratio = ctx.In.L / ctx.In.H;
-    const bool kept = ratio >= limits.MinLengthToHeight;
+    const bool kept = KeepsLowerLimit(ratio, limits.MinLengthToHeight);
     CheckRequirement(ctx.Report, "Minimalni omjer duljine i visine",
                      FormulaText("L/h = {:2} {} {:2}", ratio, LowerLimitSign(kept), limits.MinLengthToHeight),
                      kept);
 }
 
+// The least strengths of units and mortar for masonry in seismic design (EN 1998-1, 9.2.2
+// and 9.2.3).
+void CheckMaterialStrengths(TCalcContext& ctx) {
+    const TInputData& in = ctx.In;
+    const bool units = KeepsLowerLimit(in.fb, MinUnitStrength);
+    CheckRequirement(ctx.Report, "Minimalna čvrstoća zidnog elementa (HRN EN 1998-1, 9.2.2)",
+                     FormulaText("f_{b} = {:2} N/mm{2} {} f_{b,min} = {:1} N/mm{2} {}", in.fb,
+                                 LowerLimitSign(units), MinUnitStrength, NationalAnnexRemark),
+                     units);
+    const double fmMin = MinMortarStrengthByWallType[in.WallType];
+    const bool mortar = KeepsLowerLimit(in.fm, fmMin);
+    CheckRequirement(ctx.Report, "Minimalna čvrstoća morta (HRN EN 1998-1, 9.2.3)",
+                     FormulaText("f_{m} = {:2} N/mm{2} {} f_{m,min} = {:1} N/mm{2} {}", in.fm,
+                                 LowerLimitSign(mortar), fmMin, NationalAnnexRemark),
+                     mortar);
+}
+
 void CheckUnreinforcedAcceleration(TCalcContext& ctx) {
     const double agS = ctx.Working.ag * ctx.Working.soil.S;
-    const bool kept = agS <= UnreinforcedAccelerationLimit + Tolerance;
-    CheckRequirement(
-        ctx.Report, "Primjena nearmiranog ziđa (HRN EN 1998-1, 9.3(3))",
-        FormulaText(
-            "a_{g}{cdot}S = {:3} g {} a_{g,urm} = {:2} g (preporučena vrijednost – provjeriti nacionalni "
-            "dodatak)",
-            agS, UpperLimitSign(kept), UnreinforcedAccelerationLimit),
-        kept);
+    const bool kept = KeepsUpperLimit(agS, UnreinforcedAccelerationLimit);
+    CheckRequirement(ctx.Report, "Primjena nearmiranog ziđa (HRN EN 1998-1, 9.3(3))",
+                     FormulaText("a_{g}{cdot}S = {:3} g {} a_{g,urm} = {:2} g {}", agS, UpperLimitSign(kept),
+                                 UnreinforcedAccelerationLimit, NationalAnnexRemark),
+                     kept);
 }
 
 void CheckTieColumns(TCalcContext& ctx) {
     const TInputData& in = ctx.In;
-    const bool wide = in.bc >= MinTieColumnWidth - Tolerance;
+    const bool wide = KeepsLowerLimit(in.bc, MinTieColumnWidth);
     CheckRequirement(ctx.Report, "Dimenzija serklaža",
                      FormulaText("b_{c} = {:0} mm {} {:0} mm", in.bc * 1000, LowerLimitSign(wide),
                                  MinTieColumnWidth * 1000),
                      wide);
     const double asMin = MinTieColumnReinforcement(TieColumnArea(in.bc, in.t));
-    const bool enough = in.AsC >= asMin - AreaTolerance;
+    const bool enough = KeepsLowerLimit(in.AsC, asMin);
     CheckRequirement(
         ctx.Report, "Armatura serklaža (HRN EN 1998-1, 9.5.3(4))",
         FormulaText("A_{s,c} = {:0} mm{2} {} max({:0}; {:2}{cdot}A_{c}) = {:0} mm{2}", in.AsC,
                     LowerLimitSign(enough), MinTieColumnSteelArea, MinTieColumnSteelShare, asMin),
         enough);
     // The wall length is taken as the spacing of the tie-columns at its ends.
-    const bool close = in.L <= MaxTieColumnSpacing + Tolerance;
+    const bool close = KeepsUpperLimit(in.L, MaxTieColumnSpacing);
     CheckRequirement(ctx.Report, "Razmak vertikalnih serklaža (HRN EN 1998-1, 9.5.3(3))",
                      FormulaText("L = {:2} m {} {:2} m", in.L, UpperLimitSign(close), MaxTieColumnSpacing),
                      close);
@@ -124,22 +151,27 @@ void CheckTieColumns(TCalcContext& ctx) {
 void CheckReinforcement(TCalcContext& ctx) {
     const TInputData& in = ctx.In;
     const double rhoH = HorizontalReinforcementRatio(in.Asw, in.sw, in.t);
-    const bool horizontal = rhoH >= MinHorizontalRatio - Tolerance;
+    const bool horizontal = KeepsLowerLimit(rhoH, MinHorizontalRatio);
     CheckRequirement(ctx.Report, "Horizontalna armatura (HRN EN 1998-1, 9.5.4(2))",
                      FormulaText("{rho}_{h} = A_{sw}/(s{cdot}t) = {:3} % {} {:2} %", rhoH,
                                  LowerLimitSign(horizontal), MinHorizontalRatio),
                      horizontal);
-    const bool spaced = in.sw <= MaxBedJointSpacing + Tolerance;
+    const bool spaced = KeepsUpperLimit(in.sw, MaxBedJointSpacing);
     CheckRequirement(ctx.Report, "Razmak horizontalne armature (HRN EN 1998-1, 9.5.4(2))",
                      FormulaText("s = {:0} mm {} {:0} mm", in.sw * 1000, UpperLimitSign(spaced),
                                  MaxBedJointSpacing * 1000),
                      spaced);
     const double rhoV = VerticalReinforcementRatio(in.AsV, in.t);
-    const bool vertical = rhoV >= MinVerticalRatio - Tolerance;
+    const bool vertical = KeepsLowerLimit(rhoV, MinVerticalRatio);
     CheckRequirement(ctx.Report, "Vertikalna armatura (HRN EN 1998-1, 9.5.4(5))",
                      FormulaText("{rho}_{v} = A_{s,v}/(1000{cdot}t) = {:3} % {} {:2} %", rhoV,
                                  LowerLimitSign(vertical), MinVerticalRatio),
                      vertical);
+    const bool edges = KeepsLowerLimit(in.AsEnd, MinEdgeReinforcement);
+    CheckRequirement(ctx.Report, "Armatura slobodnih rubova (HRN EN 1998-1, 9.5.4)",
+                     FormulaText("A_{s} = {:0} mm{2} {} {:0} mm{2}", in.AsEnd, LowerLimitSign(edges),
+                                 MinEdgeReinforcement),
+                     edges);
 }
 
 }  // namespace
@@ -151,6 +183,7 @@ void WriteSeismicDetailing(TCalcContext& ctx) {
     ctx.Report.AddHeading2("4.1 Konstrukcijski zahtjevi (HRN EN 1998-1, 9.5 i tablica 9.2)");
     CheckThicknessAndSlenderness(ctx, limits);
     if (limits.MinLengthToHeight > 0) CheckLengthToHeight(ctx, limits);
+    CheckMaterialStrengths(ctx);
     if (wallType == wtUnreinforced) CheckUnreinforcedAcceleration(ctx);
     if (wallType == wtConfined) CheckTieColumns(ctx);
     if (wallType == wtReinforced) CheckReinforcement(ctx);

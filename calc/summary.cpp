@@ -1,5 +1,6 @@
 #include "calc/summary.h"
 
+#include <algorithm>
 #include <cmath>
 #include <limits>
 
@@ -12,6 +13,13 @@ namespace {
 // Resistances at or below this are taken as nil.
 constexpr double NilResistance = 1e-9;
 constexpr double RequirementEta = -1;
+// Relative tolerance of a requirement's comparison with its limit, far below any figure
+// the report prints and far above the rounding of double arithmetic.
+constexpr double LimitTolerance = 1e-9;
+
+double ToleranceOf(double limit) {
+    return LimitTolerance * std::max(1.0, std::fabs(limit));
+}
 
 // The action effect as the line shows it: its magnitude, marked as such when it is negative.
 std::string ActionEffectText(std::string_view symbol, double ed) {
@@ -62,6 +70,14 @@ void CheckCapacity(TReport& report, std::string_view name, std::string_view edSy
                     unit, UpperLimitSign(magnitude <= rd), rdSymbol, rd, unit, utilisation, PassText(passed)),
         passed);
     AddSummaryItem(name, passed, eta);
+}
+
+bool KeepsUpperLimit(double value, double limit) {
+    return value <= limit + ToleranceOf(limit);
+}
+
+bool KeepsLowerLimit(double value, double limit) {
+    return value >= limit - ToleranceOf(limit);
 }
 
 void CheckRequirement(TReport& report, std::string_view name, std::string_view statement, bool passed) {

@@ -43,6 +43,12 @@ std::string UtilisationText(double eta);
 void CheckCapacity(TReport& report, std::string_view name, std::string_view edSymbol,
                    std::string_view rdSymbol, double ed, double rd, std::string_view unit);
 
+// Whether a value keeps to an upper or a lower limit of a requirement. A value equal to its
+// limit keeps to it, also where the arithmetic that produced it lands a rounding step
+// beyond (0,75·3,2/0,2 gives 12,000000000000002).
+bool KeepsUpperLimit(double value, double limit);
+bool KeepsLowerLimit(double value, double limit);
+
 // A detailing requirement whose test the caller has made; registered with eta = -1.
 void CheckRequirement(TReport& report, std::string_view name, std::string_view statement, bool passed);
 

@@ -168,10 +168,17 @@ void WriteEffectiveHeightAndEccentricity(TCalcContext& ctx) {
     const TWorkingValues& w = ctx.Working;
     TReport& r = ctx.Report;
     r.AddHeading2("3.1 Proračunska visina, vitkost i početni ekscentricitet");
-    r.AddFormula(FormulaText("h_{ef} = {rho}_{n}{cdot}h = {:2}{cdot}{:2} = {:3} m", in.rhoN, in.H, w.hef));
+    if (w.rhoN != in.rhoN) {
+        r.AddFormula(FormulaText(
+            "|e_{0}| = {:4} m > {:2}{cdot}t = {:4} m   {arrow}   {rho}_{n} = {:2}   (opterećenje na vrhu "
+            "zida "
+            "djeluje s ekscentricitetom većim od {:2}{cdot}t, HRN EN 1996-1-1, 5.5.1.2)",
+            std::fabs(in.e0), EccentricTopShare, EccentricTopShare * in.t, w.rhoN, EccentricTopShare));
+    }
+    r.AddFormula(FormulaText("h_{ef} = {rho}_{n}{cdot}h = {:2}{cdot}{:2} = {:3} m", w.rhoN, in.H, w.hef));
     r.AddFormula(FormulaText("t_{ef} = t = {:3} m", in.t));
     r.AddFormula(FormulaText("h_{ef}/t_{ef} = {:3}/{:3} = {:2}", w.hef, in.t, w.slenderness));
-    const bool slim = w.slenderness <= SlendernessLimit;
+    const bool slim = KeepsUpperLimit(w.slenderness, SlendernessLimit);
     CheckRequirement(
         r, "Vitkost zida (HRN EN 1996-1-1, 5.5.1.4)",
         FormulaText("h_{ef}/t_{ef} = {:2} {} {:0}", w.slenderness, UpperLimitSign(slim), SlendernessLimit),
@@ -307,6 +314,13 @@ void WriteCombination(TCalcContext& ctx, const std::string& subSection, const TC
                              c.GammaG, nTop, DesignSelfWeightAboveMidHeight(c.GammaG, w.Gw), nMid));
     r.AddFormula(FormulaText("N_{Ed,dno} = N_{Ed,vrh} + {:2}{cdot}G_{w} = {:2} + {:2} = {:2} kN/m", c.GammaG,
                              nTop, DesignSelfWeight(c.GammaG, w.Gw), nBase));
+    if (nTop < -NilAxialForce) {
+        r.AddText(FormulaText(
+            "Uzdužna sila na vrhu zida je vlačna (N_{Ed,vrh} = {:2} kN/m) – provjera nosivosti na tlak nije "
+            "mjerodavna.",
+            nTop));
+        return;
+    }
     if (nTop <= NilAxialForce) {
         r.AddText("Uzdužna sila na vrhu zida jednaka je nuli – provjera nosivosti na tlak nije mjerodavna.");
         return;
@@ -333,6 +347,14 @@ void WriteCombination(TCalcContext& ctx, const std::string& subSection, const TC
 }
 
 }  // namespace
+
+bool EccentricTop(double e0, double t) {
+    return !KeepsUpperLimit(std::fabs(e0), EccentricTopShare * t);
+}
+
+double HeightReductionFactor(double rhoN, double e0, double t) {
+    return EccentricTop(e0, t) ? std::max(rhoN, 1.0) : rhoN;
+}
 
 double EffectiveHeight(double rhoN, double h) {
     return rhoN * h;

@@ -10,6 +10,18 @@ class TCalcContext;
 // Partial factor of the wind in the combinations that carry it (EN 1990, 6.4.3.2, expression 6.10).
 constexpr double WindPartialFactor = 1.5;
 
+// Share of the thickness the eccentricity of the load at the top may reach while a wall
+// restrained by reinforced concrete floors keeps rho_2 = 0,75 (EN 1996-1-1, 5.5.1.2).
+constexpr double EccentricTopShare = 0.25;
+
+// Whether the load at the top, eccentric by e_0 [m], is more eccentric than 0,25·t
+// (EN 1996-1-1, 5.5.1.2); the sign of e_0 gives only its side.
+bool EccentricTop(double e0, double t);
+
+// Height reduction factor used: the input rho_n, but at least 1,0 where the load at the top
+// is more eccentric than 0,25·t (EN 1996-1-1, 5.5.1.2).
+double HeightReductionFactor(double rhoN, double e0, double t);
+
 // Effective height h_ef = rho_n · h [m] (EN 1996-1-1, 5.5.1.2).
 double EffectiveHeight(double rhoN, double h);
 

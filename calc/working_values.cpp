@@ -15,7 +15,8 @@ TWorkingValues ComputeWorkingValues(const TInputData& in) {
     w.fds = DesignStrength(w.fk, w.gammaMs);
     w.E = ElasticModulus(in.KE, w.fk);
     w.fyd = DesignYieldStrength(in.fyk, in.gs);
-    w.hef = EffectiveHeight(in.rhoN, in.H);
+    w.rhoN = HeightReductionFactor(in.rhoN, in.e0, in.t);
+    w.hef = EffectiveHeight(w.rhoN, in.H);
     w.slenderness = Slenderness(w.hef, in.t);
     w.einit = InitialEccentricity(w.hef);
     w.Gw = WallSelfWeight(in.gw, in.t, in.H);

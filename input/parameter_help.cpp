@@ -12,7 +12,7 @@ namespace {
 constexpr bool Thousands = true;
 
 // The usual ranges are those of ordinary masonry buildings; the presets lie inside them.
-constexpr std::array<TParameterHelp, 46> Help = {{
+constexpr std::array<TParameterHelp, 48> Help = {{
     {"proj", "Naziv projekta, ispisuje se u zaglavlju izvještaja.", ""},
     {"zid", "Oznaka zida u projektu, ispisuje se u zaglavlju izvještaja.", ""},
     {"L", "Duljina zida u ravnini zida.", "", 0.5, 20},
@@ -40,6 +40,8 @@ constexpr std::array<TParameterHelp, 46> Help = {{
      {},
      Thousands},
     {"phi", "Konačni koeficijent puzanja ziđa.", "HRN EN 1996-1-1, 3.7.4, tablica 3.8", 0.5, 2.5},
+    {PerpendsFilledKey, "Jesu li okomite sljubnice ispunjene mortom (da/ne); neispunjene smanjuju posmičnu čvrstoću.",
+     "HRN EN 1996-1-1, 3.6.2"},
     {UnitTypeKey, "Vrsta zidnog elementa za katalog materijala.", "HRN EN 1996-1-1, 3.1.1"},
     {UnitGroupKey, "Skupina zidnog elementa (1 – 4) za katalog materijala.",
      "HRN EN 1996-1-1, 3.1.1, tablica 3.1"},
@@ -86,7 +88,13 @@ constexpr std::array<TParameterHelp, 46> Help = {{
     {"share", "Udio zida u ukupnoj poprečnoj sili u razini zida.", "", 1, 100},
     {"delta", "Faktor povećanja zbog slučajne torzije: delta = 1 + 0,6 · x/L_e.", "HRN EN 1998-1, 4.3.3.2.4",
      1, 1.6},
-    {"alphaM", "Visina nultočke momenta kao dio visine zida.", "", 0.5, 1, "0,5 upeto-upeto; 1,0 konzola"},
+    {"alphaM",
+     "Visina h0 nultočke momenta (rezultante potresnih sila iznad dna zida) kao dio svijetle visine zida h: "
+     "M_Ed = V_Ed·alfa_M·h.",
+     "HRN EN 1998-1, 4.3.3.2.3", 0.5, 5,
+     "0,5 zid upet na vrhu i dnu; konzolni zid više etaža: visina rezultante / h (oko 2,5 za prizemlje trokatnice)"},
+    {"ug", "Skupina zidnih elemenata (1 – 4); određuje granični moment i deformaciju armiranog ziđa.",
+     "HRN EN 1996-1-1, 3.1.1, tablica 3.1; 6.6.1; 6.6.2", 1, 4},
     {"fyk", "Karakteristična granica popuštanja armature.", "HRN EN 1996-1-1, 3.4; HRN EN 1992-1-1, 3.2", 400,
      600},
     {"gs", "Parcijalni koeficijent za armaturu.", "HRN EN 1996-1-1, 2.4.3", 1, 1.15},

@@ -19,7 +19,7 @@ constexpr std::array<TParameter, 4> Geometry = {{
     {"rhoN", "Faktor rho_n (0,75 AB ploče / 1,0 ostalo)", "-", "0,75"},
 }};
 
-constexpr std::array<TParameter, 12> Material = {{
+constexpr std::array<TParameter, 13> Material = {{
     {"fb", "Norm. tlačna čvrstoća elementa fb", "N/mm2", "10,0"},
     {"fm", "Tlačna čvrstoća morta fm", "N/mm2", "5,0"},
     {"K", "Konstanta K (tabl. 3.3 EC6)", "-", "0,45"},
@@ -29,6 +29,7 @@ constexpr std::array<TParameter, 12> Material = {{
     {"gw", "Zapreminska težina ziđa", "kN/m3", "14,0"},
     {"KE", "Koeficijent modula elast. KE", "-", "1000"},
     {"phi", "Konačni koef. puzanja fi_inf", "-", "1,5"},
+    {PerpendsFilledKey, "Okomite sljubnice ispunjene", "#", "da"},
     {UnitTypeKey, "Katalog: vrsta zidnog elementa", "#", "", false, UnitTypeItems},
     {UnitGroupKey, "Katalog: skupina zidnog elementa", "#", "", false, UnitGroupItems},
     {MortarClassKey, "Katalog: mort opće namjene", "#", "", false, MortarClassItems},
@@ -55,12 +56,13 @@ constexpr std::array<TParameter, 11> Seismic = {{
     {"W", "Ukupna potresna težina zgrade W", "kN", "4000"},
     {"share", "Udio zida u poprečnoj sili k", "%", "8,0"},
     {"delta", "Faktor slučajne torzije delta", "-", "1,10"},
-    {"alphaM", "Faktor visine momenta alfa_M", "-", "0,50"},
+    {"alphaM", "Faktor alfa_M = h0/h (h0 visina rezultante)", "-", "0,50"},
 }};
 
-constexpr std::array<TParameter, 7> Reinforcement = {{
+constexpr std::array<TParameter, 8> Reinforcement = {{
     {"fyk", "Granica popuštanja armature fyk", "N/mm2", "500"},
     {"gs", "Parcijalni koeficijent gama_s", "-", "1,15"},
+    {"ug", "Skupina zidnih elemenata (1–4)", "-", "2"},
     {"AsEnd", "Arm. na svakom kraju zida As (armirano)", "mm2", "402"},
     {"aEnd", "Udaljenost armature od ruba a", "m", "0,10"},
     {"Asw", "Horiz. armatura u sljubnici Asw", "mm2", "50"},
@@ -90,7 +92,7 @@ bool SameKey(std::string_view a, std::string_view b) {
 const std::array<TParameterGroup, 7> ParameterGroups = {{
     {"Opći podaci", 1, General},
     {"Geometrija zida", 2, Geometry},
-    {"Materijal ziđa", 6, Material},
+    {"Materijal ziđa", 7, Material},
     {"Djelovanja (po m' duljine zida)", 4, Actions},
     {"Potresno djelovanje (metoda bočnih sila)", 6, Seismic},
     {"Armatura (armirano i omeđeno ziđe)", 4, Reinforcement,

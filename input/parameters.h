@@ -58,6 +58,9 @@ constexpr std::array<std::string_view, 5> GroundTypeItems = {
     "A – stijena", "B – vrlo zbijeno tlo", "C – srednje zbijeno tlo", "D – rahlo tlo", "E – aluvijalni sloj"};
 constexpr int GroundTypePresetIndex = 1;
 
+// The yes/no entry of the perpend joints: "da" or "ne".
+constexpr std::string_view PerpendsFilledKey = "perp";
+
 constexpr std::string_view WallTypeCaption = " Tip ziđa ";
 constexpr int WallTypePresetIndex = 0;
 

@@ -1,5 +1,7 @@
 #include "input/read_input.h"
 
+#include <algorithm>
+#include <cctype>
 #include <cmath>
 #include <limits>
 #include <string>
@@ -24,6 +26,8 @@ std::string NamedFields(const ParameterSheet& sheet, const std::vector<std::stri
     }
     return text;
 }
+
+using TKeys = std::vector<std::string>;
 
 // Raises `message` naming the fields that break the rule, unless there are none.
 void Require(const ParameterSheet& sheet, std::string_view message,
@@ -51,7 +55,26 @@ std::vector<std::string> NotPositive(std::initializer_list<std::pair<const char*
     return keys;
 }
 
-using TKeys = std::vector<std::string>;
+// The group of the masonry units, a whole number 1 to 4 (EN 1996-1-1, 3.1.1).
+std::int32_t ReadUnitGroup(ParameterSheet& sheet) {
+    const double group = sheet.GetNumber("ug");
+    const bool valid = group == 1 || group == 2 || group == 3 || group == 4;
+    Require(sheet, "Skupina zidnih elemenata mora biti 1, 2, 3 ili 4.", valid ? TKeys{} : TKeys{"ug"});
+    return static_cast<std::int32_t>(group);
+}
+
+// Whether the perpend joints are filled: the entry reads "da" or "ne", in any letter case
+// and with spaces around it.
+bool ReadPerpendsFilled(const ParameterSheet& sheet) {
+    std::string text = sheet.GetText(PerpendsFilledKey);
+    std::erase_if(text, [](unsigned char c) { return std::isspace(c); });
+    std::transform(text.begin(), text.end(), text.begin(),
+                   [](unsigned char c) { return static_cast<char>(std::tolower(c)); });
+    Require(sheet, "Okomite sljubnice ispunjene: upišite \"da\" ili \"ne\".",
+            text == "da" || text == "ne" ? TKeys{} : TKeys{std::string(PerpendsFilledKey)});
+    return text == "da";
+}
+
 
 void Validate(const ParameterSheet& sheet, const TInputData& d) {
     Require(sheet, "Duljina, visina, debljina i faktor rho_n moraju biti veći od nule.",
@@ -97,6 +120,8 @@ TInputData ReadInput(ParameterSheet& sheet) {
           {"agR", &d.agR},      {"gI", &d.gI}}) {
         *field = sheet.GetNumber(key);
     }
+    d.perpFilled = ReadPerpendsFilled(sheet);
+    d.ug = ReadUnitGroup(sheet);
     d.soil = sheet.GetChoice("soil");
     d.q = sheet.GetNumber("q");
     d.Hb = sheet.GetNumber("Hb");

@@ -52,6 +52,8 @@ struct TInputData {
     double gw = 0;          // unit weight of the masonry [kN/m³]
     double KE = 0;          // E = K_E · f_k
     double phi = 0;         // final creep coefficient
+    bool perpFilled = true;  // perpend joints filled with mortar (EN 1996-1-1, 3.6.2)
+    std::int32_t ug = 0;     // group of the masonry units 1..4 (EN 1996-1-1, 3.1.1)
     double Gk = 0;          // permanent load at the top [kN/m]
     double Qk = 0;          // imposed load at the top [kN/m]
     double e0 = 0;          // eccentricity of the load at the top [m]

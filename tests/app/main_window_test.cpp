@@ -254,16 +254,16 @@ class MainWindowTest : public QObject {
                                                               << "sheet" << QRect(8, 8, 940, 44);
         QTest::newRow("Opći podaci starts at 60") << general << "sheet" << QRect(8, 60, 940, 51);
         QTest::newRow("Geometrija zida starts at 119") << geometry << "sheet" << QRect(8, 119, 940, 78);
-        QTest::newRow("Materijal ziđa starts at 205 with the catalogue's six lines")
-            << material << "sheet" << QRect(8, 205, 940, 186);
-        QTest::newRow("Djelovanja starts at 399") << "Djelovanja (po m' duljine zida)"
-                                                  << "sheet" << QRect(8, 399, 940, 132);
-        QTest::newRow("the seismic group starts at 539") << seismic << "sheet" << QRect(8, 539, 940, 186);
-        QTest::newRow("Armatura starts at 733") << "Armatura (armirano i omeđeno ziđe)"
-                                                << "sheet" << QRect(8, 733, 940, 132);
-        QTest::newRow("Vertikalni serklaži starts at 873 and ends the sheet at 951")
+        QTest::newRow("Materijal ziđa starts at 205 with the catalogue's seven lines")
+            << material << "sheet" << QRect(8, 205, 940, 213);
+        QTest::newRow("Djelovanja starts at 426") << "Djelovanja (po m' duljine zida)"
+                                                  << "sheet" << QRect(8, 426, 940, 132);
+        QTest::newRow("the seismic group starts at 566") << seismic << "sheet" << QRect(8, 566, 940, 186);
+        QTest::newRow("Armatura starts at 760") << "Armatura (armirano i omeđeno ziđe)"
+                                                << "sheet" << QRect(8, 760, 940, 132);
+        QTest::newRow("Vertikalni serklaži starts at 900 and ends the sheet at 978")
             << "Vertikalni serklaži (omeđeno ziđe)"
-            << "sheet" << QRect(8, 873, 940, 78);
+            << "sheet" << QRect(8, 900, 940, 78);
         QTest::newRow("the first row's label stands in the left column")
             << "lblproj" << general << QRect(12, 23, -1, -1);
         QTest::newRow("the second row's label Oznaka zida stands in the right column")
@@ -277,8 +277,8 @@ class MainWindowTest : public QObject {
             << "edrhoN" << geometry << QRect(762, 47, 90, 21);
         QTest::newRow("phi sits alone in the left column of the fifth line")
             << "edphi" << material << QRect(297, 128, 90, 21);
-        QTest::newRow("the unit-type list follows phi in the right column")
-            << "cbunit" << material << QRect(762, 128, 165, 21);
+        QTest::newRow("the unit-type list follows the perpend joints in the left column")
+            << "cbunit" << material << QRect(297, 155, 165, 21);
         QTest::newRow("the soil list is the third row: left column, second line")
             << "cbsoil" << seismic << QRect(297, 47, 165, 21);
         QTest::newRow("the figure list stands on the figure panel") << "cbFigures"
@@ -297,8 +297,8 @@ class MainWindowTest : public QObject {
 
     void sheetScrollsTheGroups() {
         QCOMPARE(Find<QScrollArea>("sbInput")->widget(), Find<QWidget>("sheet"));
-        QCOMPARE(Find<QWidget>("sheet")->height(), 951 + 8);
-        QCOMPARE(Window->findChildren<QLineEdit*>().size(), 42);
+        QCOMPARE(Find<QWidget>("sheet")->height(), 978 + 8);
+        QCOMPARE(Window->findChildren<QLineEdit*>().size(), 44);
     }
 
     void presetsRun() {
@@ -341,10 +341,11 @@ class MainWindowTest : public QObject {
             << QString::fromUtf8(
                    "NE ZADOVOLJAVA · najveći η = 0,559 (Posmik u ravnini zida) · neispunjenih "
                    "provjera: 1: Primjena nearmiranog ziđa (HRN EN 1998-1, 9.3(3))");
-        QTest::newRow("the reinforced preset passes, mid-height K1 the most used")
+        QTest::newRow("the reinforced preset fails the least mortar strength for reinforced masonry")
             << "1"
             << QString::fromUtf8(
-                   "ZADOVOLJAVA · najveći η = 0,355 (K1 – sredina zida) · neispunjenih provjera: 0");
+                   "NE ZADOVOLJAVA · najveći η = 0,355 (K1 – sredina zida) · neispunjenih provjera: 1: "
+                   "Minimalna čvrstoća morta (HRN EN 1998-1, 9.2.3)");
         QTest::newRow("the confined preset passes, in-plane shear the most used")
             << "2"
             << QString::fromUtf8(

@@ -140,8 +140,9 @@ INSTANTIATE_TEST_SUITE_P(
                      "d = L - a = 5,00 - 0,100 = 4,900 m",
                      "x = (N_{Ed} + A_{s}{cdot}f_{yd})/(0,8{cdot}t{cdot}f_{d,s}) = (379,00 + "
                      "174,78)/(0,8{cdot}0,250{cdot}2,437{cdot}10{3}) = 1,136 m",
-                     "{eps}_{s} = 0,0035{cdot}(d - x)/x = 0,0035{cdot}(4,900 - 1,136)/1,136 = 11,59 ‰",
-                     "Popuštanje vlačne armature:   {eps}_{s} = 11,59 ‰ {ge} {eps}_{yd} = f_{yd}/E_{s} = "
+                     "{eps}_{mu} = 0,0020   (zidni elementi skupine 2, HRN EN 1996-1-1, 6.6.1)",
+                     "{eps}_{s} = {eps}_{mu}{cdot}(d - x)/x = 0,0020{cdot}(4,900 - 1,136)/1,136 = 6,62 ‰",
+                     "Popuštanje vlačne armature:   {eps}_{s} = 6,62 ‰ {ge} {eps}_{yd} = f_{yd}/E_{s} = "
                      "2,17 ‰   {arrow} ZADOVOLJAVA",
                      "M_{Rd} = 0,8{cdot}x{cdot}t{cdot}f_{d,s}{cdot}(L/2 - 0,4{cdot}x) + "
                      "A_{s}{cdot}f_{yd}{cdot}(d - L/2)",
@@ -160,19 +161,53 @@ INSTANTIATE_TEST_SUITE_P(
                      "273,04)/(0,8{cdot}0,250{cdot}2,437{cdot}10{3}) = 1,338 m",
                      "Savijanje u ravnini zida:   M_{Ed} = 157,08 kNm {le} M_{Rd} = 1929,63 kNm   ({eta} = "
                      "0,081)   {arrow} ZADOVOLJAVA"}},
-        FlexureCase{"reinforced under tension: x <= 0 counts as yielding",
+        FlexureCase{"group 1 units: the ultimate strain 0,0035",
                     wtReinforced,
-                    {{"Gk", "-100"}},
-                    // N_Ed = (-100 + 6) · 5 + 49 = -421 kN
-                    {"x = (N_{Ed} + A_{s}{cdot}f_{yd})/(0,8{cdot}t{cdot}f_{d,s}) = (-421,00 + "
-                     "174,78)/(0,8{cdot}0,250{cdot}2,437{cdot}10{3}) = -0,505 m",
-                     "{eps}_{s} = 0,0035{cdot}(d - x)/x = 0,0035{cdot}(4,900 - -0,505)/-0,505 = 1000,00 ‰",
-                     "Popuštanje vlačne armature:   {eps}_{s} = 1000,00 ‰ {ge} {eps}_{yd} = f_{yd}/E_{s} = "
+                    {{"ug", "1"}},
+                    {"{eps}_{mu} = 0,0035   (zidni elementi skupine 1, HRN EN 1996-1-1, 6.6.1)",
+                     "{eps}_{s} = {eps}_{mu}{cdot}(d - x)/x = 0,0035{cdot}(4,900 - 1,136)/1,136 = 11,59 ‰"}},
+        FlexureCase{"net tension smaller than the reinforcement force: a small compression zone",
+                    wtReinforced,
+                    {{"Gk", "-30"}, {"Qk", "0"}},
+                    // N_Ed = -30 · 5 + 49 = -101 kN; x = 73,78 / (0,8 · 0,25 · 2437) = 0,151 m
+                    {"Uzdužna sila je vlačna (N_{Ed} = -101,00 kN): ziđe ne nosi vlak, vlačnu silu preuzima "
+                     "armatura.",
+                     "x = (N_{Ed} + A_{s}{cdot}f_{yd})/(0,8{cdot}t{cdot}f_{d,s}) = (-101,00 + "
+                     "174,78)/(0,8{cdot}0,250{cdot}2,437{cdot}10{3}) = 0,151 m",
+                     "Popuštanje vlačne armature:   {eps}_{s} = 62,73 ‰ {ge} {eps}_{yd} = f_{yd}/E_{s} = "
                      "2,17 ‰   {arrow} ZADOVOLJAVA"}},
+        FlexureCase{
+            "net tension above the reinforcement force: both end bars in tension, no strain check",
+            wtReinforced,
+            {{"Gk", "-60"}, {"Qk", "0"}},
+            // N_Ed = -60 · 5 + 49 = -251 kN; M_Rd = (2 · 174,78 - 251) · (4,9 - 2,5) = 236,56 kNm
+            {"Uzdužna sila je vlačna (N_{Ed} = -251,00 kN): ziđe ne nosi vlak, vlačnu silu preuzima "
+             "armatura.",
+             "Vlačna sila nije manja od sile vlačne armature A_{s}{cdot}f_{yd}, pa u ziđu nema tlačne "
+             "zone: presjek je raspucan po cijeloj duljini, a na savijanje nosi samo armatura na oba "
+             "kraja zida, obje vlačne, ona na vlačnom kraju s f_{yd}. Provjera popuštanja armature iz "
+             "deformacije ziđa nije primjenjiva.",
+             "M_{Rd} = (2{cdot}A_{s}{cdot}f_{yd} - |N_{Ed}|){cdot}(d - L/2) = (2{cdot}174,78 - "
+             "251,00){cdot}(4,900 - 2,500) = 236,56 kNm",
+             "Savijanje u ravnini zida:   M_{Ed} = 125,66 kNm {le} M_{Rd} = 236,56 kNm   ({eta} = "
+             "0,531)   {arrow} ZADOVOLJAVA"}},
+        FlexureCase{
+            "net tension beyond both end bars: no flexural resistance",
+            wtReinforced,
+            {{"Gk", "-100"}, {"Qk", "0"}},
+            // N_Ed = -500 + 49 = -451 kN > 2 · 174,78
+            {"M_{Rd} = (2{cdot}A_{s}{cdot}f_{yd} - |N_{Ed}|){cdot}(d - L/2) = (2{cdot}174,78 - "
+             "451,00){cdot}(4,900 - 2,500) = 0,00 kNm",
+             "Vlačna sila veća je od nosivosti armature na oba kraja zida (2{cdot}A_{s}{cdot}f_{yd}) – "
+             "zid nema nosivosti na savijanje."}},
+        FlexureCase{"no edge reinforcement: no yield check",
+                    wtReinforced,
+                    {{"AsEnd", "0"}},
+                    {"Vlačne armature nema (A_{s} = 0) – provjera popuštanja armature nije primjenjiva."}},
         FlexureCase{"heavily reinforced confined wall: x beyond d, the reinforcement does not yield",
                     wtConfined,
                     {{"AsC", "6000"}},
-                    {"Popuštanje vlačne armature:   {eps}_{s} = -0,72 ‰ < {eps}_{yd} = f_{yd}/E_{s} = "
+                    {"Popuštanje vlačne armature:   {eps}_{s} = -0,41 ‰ < {eps}_{yd} = f_{yd}/E_{s} = "
                      "2,17 ‰   {arrow} NE ZADOVOLJAVA"}}));
 
 }  // namespace

@@ -59,12 +59,20 @@ TEST_F(InPlaneShearTest, PresetUnreinforcedWall) {
     // F_b = 1700 kN; V_Ed = 1,10 · 0,08 · 1700; N_Ed = (60 + 0,3 · 20) · 5 + 14 · 0,25 · 2,8 · 5 = 379 kN;
     // e = 209,44 / 379 = 0,553 m <= L/6, so the whole base is compressed.
     const TReport report = Run(PresetInput(wtUnreinforced));
-    EXPECT_EQ(Section(report, ForcesHeading),
-              (Lines{"V_{Ed} = {delta}{cdot}k{cdot}F_{b} = 1,10{cdot}0,0800{cdot}1700,00 = 149,60 kN",
-                     "h_{0} = {alpha}_{M}{cdot}h = 0,50{cdot}2,80 = 1,400 m",
-                     "M_{Ed} = V_{Ed}{cdot}h_{0} = 149,60{cdot}1,400 = 209,44 kNm",
-                     "N_{Ed} = (G_{k} + {psi}_{2}{cdot}Q_{k}){cdot}L + G_{w}{cdot}L = (60,00 + "
-                     "0,30{cdot}20,00){cdot}5,00 + 9,80{cdot}5,00 = 379,00 kN"}));
+    EXPECT_EQ(
+        Section(report, ForcesHeading),
+        (Lines{"V_{Ed} = {delta}{cdot}k{cdot}F_{b} = 1,10{cdot}0,0800{cdot}1700,00 = 149,60 kN",
+               "h_{0} = {alpha}_{M}{cdot}h = 0,50{cdot}2,80 = 1,400 m",
+               // A cantilever through the three storeys would have h_0 = 9 · 7 / 9 = 7 m.
+               "Napomena: {alpha}_{M} = 0,50 uzet je iz ulaznih podataka kao omjer visine nultočke momenta "
+               "h_{0} iznad dna zida i visine zida h. Za zid upet na oba kraja unutar etaže {alpha}_{M} = "
+               "0,5; za konzolni zid kroz više etaža h_{0} je visina rezultante potresnih sila iznad dna "
+               "zida (zid u prizemlju, n = 3 jednakih etaža, sile proporcionalne visini prema HRN EN "
+               "1998-1, 4.3.3.2.3(3): h_{0} = H{cdot}(2n + 1)/(3n) = 9,00{cdot}7/9 = 7,00 m, {alpha}_{M} = "
+               "h_{0}/h = 2,50).",
+               "M_{Ed} = V_{Ed}{cdot}h_{0} = 149,60{cdot}1,400 = 209,44 kNm",
+               "N_{Ed} = (G_{k} + {psi}_{2}{cdot}Q_{k}){cdot}L + G_{w}{cdot}L = (60,00 + "
+               "0,30{cdot}20,00){cdot}5,00 + 9,80{cdot}5,00 = 379,00 kN"}));
     EXPECT_EQ(
         Section(report, ShearHeading),
         (Lines{"e = M_{Ed}/N_{Ed} = 209,44/379,00 = 0,553 m",
@@ -93,7 +101,11 @@ TEST_F(InPlaneShearTest, PresetReinforcedWall) {
             "N/mm{2}",
             "f_{vd} = f_{vk}/{gamma}_{M,s} = 0,321/1,50 = 0,2142 N/mm{2}",
             "V_{Rd1} = f_{vd}{cdot}t{cdot}L = 0,2142{cdot}0,250{cdot}5,00{cdot}10{3} = 267,73 kN",
-            "n_{h} = h/s = 2,80/0,40 = 7 sljubnica;   {Sum}A_{sw} = 7{cdot}50,0 = 350 mm{2}",
+            "Računaju se armirane sljubnice koje presijeca dijagonalna pukotina pod 45°, unutar visine "
+            "min(h; L) "
+            "(HRN EN 1996-1-1, 6.7.2):",
+            "n_{h} = min(h; L)/s = min(2,80; 5,00)/0,40 = 7 sljubnica;   {Sum}A_{sw} = 7{cdot}50,0 = 350 "
+            "mm{2}",
             "V_{Rd2} = 0,9{cdot}{Sum}A_{sw}{cdot}f_{yd} = 0,9{cdot}350{cdot}434,8{cdot}10^{-3} = 136,96 kN",
             "V_{Rd,max} = 2,0 N/mm{2}{cdot}t{cdot}L = 2,0{cdot}0,250{cdot}5,00{cdot}10{3} = 2500,00 kN",
             "V_{Rd} = min(V_{Rd1} + V_{Rd2}; V_{Rd,max}) = min(404,69; 2500,00) = 404,69 kN",
@@ -201,23 +213,82 @@ INSTANTIATE_TEST_SUITE_P(
                   {"f_{vlt} = 0,065{cdot}f_{b} = 0,065{cdot}2,00 = 0,130 N/mm{2}",
                    "f_{vk} = min(f_{vk0} + 0,4{cdot}{sigma}_{d}; f_{vlt}) = 0,130 N/mm{2}"},
                   149.6 / (0.13 / 1.5 * 0.25 * 5000)},
-        ShearCase{"reinforced, s = 0,45 m: six reinforced joints",
-                  wtReinforced,
-                  {{"sw", "0,45"}},
-                  {"n_{h} = h/s = 2,80/0,45 = 6 sljubnica;   {Sum}A_{sw} = 6{cdot}50,0 = 300 mm{2}"},
-                  89.76 / (267.7333333 + 0.9 * 300 * 500 / 1.15 / 1000)},
+        ShearCase{
+            "reinforced, s = 0,45 m: six reinforced joints",
+            wtReinforced,
+            {{"sw", "0,45"}},
+            {"n_{h} = min(h; L)/s = min(2,80; 5,00)/0,45 = 6 sljubnica;   {Sum}A_{sw} = 6{cdot}50,0 = 300 "
+             "mm{2}"},
+            89.76 / (267.7333333 + 0.9 * 300 * 500 / 1.15 / 1000)},
         ShearCase{"reinforced: the resistance is capped at V_Rd,max",
                   wtReinforced,
                   {{"Asw", "5000"}},
                   {"V_{Rd} = min(V_{Rd1} + V_{Rd2}; V_{Rd,max}) = min(13963,39; 2500,00) = 2500,00 kN"},
                   89.76 / 2500},
-        ShearCase{"reinforced under tension: no lower bound on the masonry part",
+        ShearCase{
+            "reinforced under tension: no shear from the masonry, the bed-joint reinforcement alone",
+            wtReinforced,
+            {{"Gk", "-200"}, {"Qk", "0"}, {"gw", "0"}},
+            {"N_{Ed} = -1000,00 kN {le} 0: zid je u vlaku. Početna posmična čvrstoća f_{vk0} vrijedi za "
+             "sljubnice bez vlaka (HRN EN 1996-1-1, 3.6.2), a vlačno opterećene sljubnice mogu biti "
+             "raspucane; zato se posmična nosivost ziđa ne uzima, V_{Rd1} = 0, a posmik preuzima "
+             "horizontalna armatura.",
+             "V_{Rd} = min(V_{Rd1} + V_{Rd2}; V_{Rd,max}) = min(136,96; 2500,00) = 136,96 kN"},
+            89.76 / (0.9 * 350 * 500 / 1.15 / 1000)},
+        ShearCase{
+            "unfilled perpend joints: half of f_vk0, f_vlt = 0,045 f_b",
+            wtUnreinforced,
+            {{"perp", "ne"}},
+            // sigma_d = 379 / 1250 = 0,3032; f_vk = 0,1 + 0,1213; V_Rd = 0,2213 / 1,5 · 1250
+            {"f_{vk} = 0,5{cdot}f_{vk0} + 0,4{cdot}{sigma}_{d} = 0,5{cdot}0,200 + 0,4{cdot}0,303 = 0,221 "
+             "N/mm{2}",
+             "f_{vlt} = 0,045{cdot}f_{b} = 0,045{cdot}10,00 = 0,450 N/mm{2}",
+             "f_{vk} = min(0,5{cdot}f_{vk0} + 0,4{cdot}{sigma}_{d}; f_{vlt}) = 0,221 N/mm{2}",
+             "V_{Rd} = f_{vd}{cdot}t{cdot}l_{c} = 0,1475{cdot}0,250{cdot}5,000{cdot}10{3} = 184,40 kN   "
+             "(HRN EN 1996-1-1, izraz 6.13)"},
+            149.6 / 184.4},
+        ShearCase{"unfilled perpend joints, weak units: the limit 0,045 f_b governs",
+                  wtUnreinforced,
+                  {{"perp", " NE "}, {"fb", "2"}},
+                  {"f_{vlt} = 0,045{cdot}f_{b} = 0,045{cdot}2,00 = 0,090 N/mm{2}",
+                   "f_{vk} = min(0,5{cdot}f_{vk0} + 0,4{cdot}{sigma}_{d}; f_{vlt}) = 0,090 N/mm{2}"},
+                  149.6 / 75},
+        ShearCase{
+            "unfilled perpend joints in a reinforced wall",
+            wtReinforced,
+            {{"perp", "ne"}},
+            {"f_{vk} = min(0,5{cdot}f_{vk0} + 0,4{cdot}{sigma}_{d}; 0,045{cdot}f_{b}) = min(0,221; 0,450) "
+             "= 0,221 N/mm{2}"},
+            89.76 / (184.4 + 136.957)},
+        ShearCase{
+            "short reinforced wall: the joints within L = 1,2 m only",
+            wtReinforced,
+            {{"L", "1,2"}, {"Asw", "100"}, {"sw", "0,2"}},
+            {"Računaju se armirane sljubnice koje presijeca dijagonalna pukotina pod 45°, unutar visine "
+             "min(h; L) (HRN EN 1996-1-1, 6.7.2):",
+             "n_{h} = min(h; L)/s = min(2,80; 1,20)/0,20 = 6 sljubnica;   {Sum}A_{sw} = 6{cdot}100,0 = 600 "
+             "mm{2}",
+             "V_{Rd2} = 0,9{cdot}{Sum}A_{sw}{cdot}f_{yd} = 0,9{cdot}600{cdot}434,8{cdot}10^{-3} = 234,78 kN"},
+            89.76 / 299.039},
+        ShearCase{
+            "wall a little shorter than high: its length governs",
+            wtReinforced,
+            {{"L", "2,79"}},
+            {"n_{h} = min(h; L)/s = min(2,80; 2,79)/0,40 = 6 sljubnica;   {Sum}A_{sw} = 6{cdot}50,0 = 300 "
+             "mm{2}"},
+            89.76 / 266.787},
+        ShearCase{
+            "wall as long as high: seven joints as over the height",
+            wtReinforced,
+            {{"L", "2,80"}},
+            {"n_{h} = min(h; L)/s = min(2,80; 2,80)/0,40 = 7 sljubnica;   {Sum}A_{sw} = 7{cdot}50,0 = 350 "
+             "mm{2}"},
+            89.76 / (149.9307 + 136.957)},
+        ShearCase{"reinforced wall with no axial force: no shear from the masonry either",
                   wtReinforced,
-                  {{"Gk", "-200"}, {"Qk", "0"}, {"gw", "0"}},
-                  {"{sigma}_{d} = N_{Ed}/(t{cdot}L) = -1000,00/(0,250{cdot}5,00{cdot}10{3}) = -0,800 N/mm{2}",
-                   "f_{vk} = min(f_{vk0} + 0,4{cdot}{sigma}_{d}; 0,065{cdot}f_{b}) = min(-0,120; 0,650) = "
-                   "-0,120 N/mm{2}"},
-                  89.76 / (-0.12 / 1.5 * 0.25 * 5000 + 0.9 * 350 * 500 / 1.15 / 1000)}));
+                  {{"Gk", "0"}, {"Qk", "0"}, {"gw", "0"}},
+                  {"V_{Rd} = min(V_{Rd1} + V_{Rd2}; V_{Rd,max}) = min(136,96; 2500,00) = 136,96 kN"},
+                  89.76 / (0.9 * 350 * 500 / 1.15 / 1000)}));
 
 TEST_F(InPlaneShearTest, TooManyReinforcedJointsIsAnError) {
     try {

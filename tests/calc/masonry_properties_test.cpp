@@ -81,5 +81,11 @@ INSTANTIATE_TEST_SUITE_P(
                         "f_{yd} = f_{yk}/{gamma}_{s} = -400/1,15 = -347,8 N/mm{2}"}}),
     [](const testing::TestParamInfo<PropertiesCase>& info) { return info.param.Name; });
 
+TEST(UltimateCompressiveStrain, IsThreeAndAHalfPerMilleForGroupOneAndTwoOtherwise) {
+    EXPECT_EQ(UltimateCompressiveStrain(1), 0.0035);
+    for (int group : {2, 3, 4})
+        EXPECT_EQ(UltimateCompressiveStrain(group), 0.002) << group;
+}
+
 }  // namespace
 }  // namespace velmaro

@@ -47,11 +47,11 @@ TEST_P(NotesTest, NotesTheLimitOnlyBeyondIt) {
     const auto notes = TextsOf(test::ItemsFrom(report, "6. Napomene i pretpostavke", rkHeading1));
     if (c.Note.empty()) {
         EXPECT_FALSE(AnyStartsWith(spectrum, "Napomena: ")) << c.Name;
-        EXPECT_EQ(notes.size(), 4u) << c.Name;  // the standing notes alone
+        EXPECT_EQ(notes.size(), 6u) << c.Name;  // the standing notes and the alpha_M note of 4.3
         return;
     }
     EXPECT_NE(std::find(spectrum.begin(), spectrum.end(), "Napomena: " + c.Note), spectrum.end()) << c.Name;
-    EXPECT_EQ(notes.back(), "– " + c.Note) << c.Name;
+    EXPECT_NE(std::find(notes.begin(), notes.end(), "– " + c.Note), notes.end()) << c.Name;
     for (const TSummaryItem& item : SummaryItems())
         EXPECT_EQ(item.Name.find("Napomena"), std::string::npos);
 }

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <limits>
 
 #include "calc/summary.h"
 #include "support/test_support.h"
@@ -66,10 +67,10 @@ const std::vector<std::string> PresetMasonry = {
 const std::string ReinforcedText =
     "Armirano ziđe – otpornost presjeka širine b = 1,0 m s armaturom A_{s,v} u sredini debljine zida "
     "(HRN EN 1996-1-1, 6.6.2):";
+// Units of group 2 (the preset): 0,3·f_d·b·d².
 const std::string PresetCap =
-    "M_{Rd,max} = 0,4{cdot}f_{d}{cdot}b{cdot}d{2} = 0,4{cdot}1,661{cdot}1000{cdot}125{2}{cdot}10^{-6} = "
-    "10,384 "
-    "kNm/m";
+    "M_{Rd,max} = 0,3{cdot}f_{d}{cdot}b{cdot}d{2} = 0,3{cdot}1,661{cdot}1000{cdot}125{2}{cdot}10^{-6} = "
+    "7,788 kNm/m   (zidni elementi skupine 2, HRN EN 1996-1-1, 6.6.2)";
 
 std::vector<std::string> Join(std::vector<std::string> first, const std::vector<std::string>& second) {
     first.insert(first.end(), second.begin(), second.end());
@@ -107,8 +108,34 @@ INSTANTIATE_TEST_SUITE_P(
              "125{cdot}(1 - 0,5{cdot}335{cdot}434,8/(1000{cdot}125{cdot}1,661)) = 81,2 mm",
              "M_{Rd} = A_{s}{cdot}f_{yd}{cdot}z = 335{cdot}434,8{cdot}81,2{cdot}10^{-6} = 11,822 kNm/m",
              PresetCap},
+            "Savijanje od vjetra (izvan ravnine):   M_{Ed} = 1,18 kNm/m {le} M_{Rd} = 7,79 kNm/m   "
+            "({eta} = 0,151)   {arrow} ZADOVOLJAVA"},
+        BendingCase{
+            "GroupOneUnitsTakeTheHigherCap",
+            wtReinforced,
+            {{"ug", "1"}},
+            {PresetMoment, ReinforcedText, "d = t/2 = 125 mm",
+             "z = d{cdot}(1 - 0,5{cdot}A_{s}{cdot}f_{yd}/(b{cdot}d{cdot}f_{d})) = "
+             "125{cdot}(1 - 0,5{cdot}335{cdot}434,8/(1000{cdot}125{cdot}1,661)) = 81,2 mm",
+             "M_{Rd} = A_{s}{cdot}f_{yd}{cdot}z = 335{cdot}434,8{cdot}81,2{cdot}10^{-6} = 11,822 kNm/m",
+             "M_{Rd,max} = 0,4{cdot}f_{d}{cdot}b{cdot}d{2} = "
+             "0,4{cdot}1,661{cdot}1000{cdot}125{2}{cdot}10^{-6} = "
+             "10,384 kNm/m   (zidni elementi skupine 1, HRN EN 1996-1-1, 6.6.2)"},
             "Savijanje od vjetra (izvan ravnine):   M_{Ed} = 1,18 kNm/m {le} M_{Rd} = 10,38 kNm/m   "
             "({eta} = 0,113)   {arrow} ZADOVOLJAVA"},
+        BendingCase{
+            "OverReinforcedSectionTakesTheCompressionCap",
+            wtReinforced,
+            {{"AsV", "2000"}},
+            {PresetMoment, ReinforcedText, "d = t/2 = 125 mm",
+             "A_{s}{cdot}f_{yd} = 2000{cdot}434,8{cdot}10^{-3} = 869,6 kN/m {ge} b{cdot}d{cdot}f_{d} = "
+             "1000{cdot}125{cdot}1,661{cdot}10^{-3} = 207,7 kN/m",
+             "Presjek je prearmiran: tlačna zona dosegla bi razinu armature (z {le} d/2) i armatura ne "
+             "popušta, "
+             "pa je mjerodavna nosivost tlačnog ziđa, M_{Rd} = M_{Rd,max} (HRN EN 1996-1-1, 6.6.2).",
+             PresetCap},
+            "Savijanje od vjetra (izvan ravnine):   M_{Ed} = 1,18 kNm/m {le} M_{Rd} = 7,79 kNm/m   "
+            "({eta} = 0,151)   {arrow} ZADOVOLJAVA"},
         BendingCase{
             "LittleReinforcementGovernsBelowTheCap",
             wtReinforced,
@@ -129,8 +156,8 @@ INSTANTIATE_TEST_SUITE_P(
              "150{cdot}(1 - 0,5{cdot}40{cdot}434,8/(1000{cdot}150{cdot}1,661)) = 144,8 mm",
              "z > 0,95{cdot}d   {arrow}   z = 142,5 mm",
              "M_{Rd} = A_{s}{cdot}f_{yd}{cdot}z = 40{cdot}434,8{cdot}142,5{cdot}10^{-6} = 2,478 kNm/m",
-             "M_{Rd,max} = 0,4{cdot}f_{d}{cdot}b{cdot}d{2} = 0,4{cdot}1,661{cdot}1000{cdot}150{2}{cdot}"
-             "10^{-6} = 14,953 kNm/m"},
+             "M_{Rd,max} = 0,3{cdot}f_{d}{cdot}b{cdot}d{2} = 0,3{cdot}1,661{cdot}1000{cdot}150{2}{cdot}"
+             "10^{-6} = 11,215 kNm/m   (zidni elementi skupine 2, HRN EN 1996-1-1, 6.6.2)"},
             "Savijanje od vjetra (izvan ravnine):   M_{Ed} = 1,18 kNm/m {le} M_{Rd} = 2,48 kNm/m   "
             "({eta} = 0,475)   {arrow} ZADOVOLJAVA"},
         BendingCase{"NoReinforcementHasNoResistance",
@@ -145,6 +172,28 @@ INSTANTIATE_TEST_SUITE_P(
                     "Savijanje od vjetra (izvan ravnine):   M_{Ed} = 1,18 kNm/m > M_{Rd} = 0,00 kNm/m   "
                     "({eta} neograničen – nosivost jednaka nuli)   {arrow} NE ZADOVOLJAVA"}),
     [](const testing::TestParamInfo<BendingCase>& info) { return info.param.Name; });
+
+// More reinforcement never lowers the resistance: past the balance A_s·f_yd = b·d·f_d
+// (A_s about 478 mm²/m here) the compression cap holds.
+TEST(ReinforcedBendingResistance, MoreReinforcementNeverLowersIt) {
+    test::TempFigureFolder folder;
+    double previousEta = std::numeric_limits<double>::infinity();
+    for (const char* asv : {"100", "335", "477", "478", "1000", "2000", "20000"}) {
+        Calculate(PresetInput(wtReinforced, {{"AsV", asv}}), folder.Path());
+        const auto entry = std::find_if(SummaryItems().begin(), SummaryItems().end(),
+                                        [](const TSummaryItem& item) { return item.Name == CheckName; });
+        ASSERT_NE(entry, SummaryItems().end());
+        EXPECT_LE(entry->Eta, previousEta + 1e-12) << asv;
+        previousEta = entry->Eta;
+    }
+    EXPECT_NEAR(previousEta, 1.176 / 7.788, 1e-3);
+}
+
+TEST(CompressionCapFactor, IsFourTenthsForGroupOneAndThreeTenthsOtherwise) {
+    EXPECT_EQ(CompressionCapFactor(1), 0.4);
+    for (int group : {2, 3, 4})
+        EXPECT_EQ(CompressionCapFactor(group), 0.3) << group;
+}
 
 }  // namespace
 }  // namespace velmaro

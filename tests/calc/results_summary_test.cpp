@@ -92,7 +92,7 @@ TEST_F(ResultsSummaryTest, VerdictFollowsEveryCheck) {
 TEST_F(ResultsSummaryTest, NotesEndTheReport) {
     const TReport report = Write({});
     std::vector<std::string> tail;
-    for (int i = report.Count() - 5; i < report.Count(); ++i)
+    for (int i = report.Count() - 6; i < report.Count(); ++i)
         tail.push_back(report.GetItem(i).Text1);
     EXPECT_EQ(
         tail,
@@ -104,9 +104,13 @@ TEST_F(ResultsSummaryTest, NotesEndTheReport) {
             "– Potresna sila zida određena je kao udio ukupne poprečne sile zgrade (metoda bočnih sila); "
             "udio k treba odrediti iz raspodjele krutosti zidova u promatranom smjeru.",
             "– Moment u ravnini zida određen je kao M_{Ed} = V_{Ed}{cdot}{alpha}_{M}{cdot}h ({alpha}_{M} = "
-            "0,5 za zid upet na oba kraja, 1,0 za konzolni zid).",
-            "– Za djelovanje vjetra zid je promatran kao vertikalno nosiva, slobodno oslonjena ploča."}));
-    EXPECT_EQ(report.GetItem(report.Count() - 5).Kind, rkHeading1);
+            "0,5 za zid upet na oba kraja; za konzolni zid kroz više etaža {alpha}_{M} je visina rezultante "
+            "potresnih sila iznad dna zida podijeljena s h).",
+            "– Za djelovanje vjetra zid je promatran kao vertikalno nosiva, slobodno oslonjena ploča.",
+            "– Okomite sljubnice su ispunjene mortom: posmična čvrstoća f_{vk} prema HRN EN 1996-1-1, "
+            "3.6.2(3), "
+            "izraz 3.5."}));
+    EXPECT_EQ(report.GetItem(report.Count() - 6).Kind, rkHeading1);
     EXPECT_EQ(report.GetItem(report.Count() - 1).Kind, rkText);
 }
 

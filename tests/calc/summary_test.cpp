@@ -96,5 +96,33 @@ TEST(CheckRequirement, RegistersMinusOneWhetherItPassesOrNot) {
     EXPECT_FALSE(SummaryItems()[1].Passed);
 }
 
+struct LimitCase {
+    const char* Name;
+    double Value;
+    double Limit;
+    bool KeepsUpper;
+    bool KeepsLower;
+};
+
+class RequirementLimitTest : public testing::TestWithParam<LimitCase> {};
+
+TEST_P(RequirementLimitTest, AValueEqualToItsLimitKeepsToIt) {
+    const LimitCase& c = GetParam();
+    EXPECT_EQ(KeepsUpperLimit(c.Value, c.Limit), c.KeepsUpper);
+    EXPECT_EQ(KeepsLowerLimit(c.Value, c.Limit), c.KeepsLower);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, RequirementLimitTest,
+    testing::Values(LimitCase{"slenderness_0_75_times_3_2_over_0_2_is_12", 0.75 * 3.2 / 0.2, 12, true, true},
+                    LimitCase{"ratio_0_05_percent_from_its_own_arithmetic", 50 / (400.0 * 250.0) * 100, 0.05,
+                              true, true},
+                    LimitCase{"a_thousandth_below", 11.999, 12, true, false},
+                    LimitCase{"a_thousandth_above", 12.001, 12, false, true},
+                    LimitCase{"area_in_mm2_a_hundredth_below", 199.99, 200, true, false},
+                    LimitCase{"small_limit_a_millionth_above", 0.050001, 0.05, false, true},
+                    LimitCase{"zero_limit_exactly", 0, 0, true, true}),
+    [](const testing::TestParamInfo<LimitCase>& info) { return info.param.Name; });
+
 }  // namespace
 }  // namespace velmaro

@@ -93,6 +93,14 @@ TEST_F(VerticalLoadTest, PresetWallPassesEveryCheckWellBelowItsResistance) {
     EXPECT_EQ(register_[0].Eta, -1);
 }
 
+// A tensile force at the top is said to be one, not nil.
+TEST_F(VerticalLoadTest, TensionAtTheTopIsNamedAsSuch) {
+    const TReport report = Calculate(PresetInput(wtReinforced, {{"Gk", "-60"}, {"Qk", "0"}}), Folder.Path());
+    EXPECT_TRUE(Contains(Texts(report, K1),
+                         "Uzdužna sila na vrhu zida je vlačna (N_{Ed,vrh} = -81,00 kN/m) – "
+                         "provjera nosivosti na tlak nije mjerodavna."));
+}
+
 TEST_F(VerticalLoadTest, NoLoadAtTheTopSkipsEveryCombination) {
     const TReport report = Calculate(PresetInput(wtUnreinforced, {{"Gk", "0"}, {"Qk", "0"}}), Folder.Path());
     for (const std::string& combination : {K1, K2, K3}) {
@@ -174,11 +182,11 @@ INSTANTIATE_TEST_SUITE_P(
         CombinationCase{"LoadBeyondHalfTheThicknessLeavesNoResistance",
                         {{"e0", "0,3"}, {"psi0w", "0"}},
                         K1,
-                        {"{Phi}_{i} = 1 - 2{cdot}e_{i}/t = 1 - 2{cdot}0,3047/0,250 = 0,000",
+                        // |e_0| > 0,25·t: rho_n = 1,0, e_init = 2,80/450
+                        {"{Phi}_{i} = 1 - 2{cdot}e_{i}/t = 1 - 2{cdot}0,3062/0,250 = 0,000",
                          "K1 – vrh zida:   N_{Ed} = 111,00 kN/m > N_{Rd} = 0,00 kN/m   ({eta} neograničen – "
-                         "nosivost jednaka nuli)   {arrow} NE "
-                         "ZADOVOLJAVA",
-                         "{Phi}_{m} = A_{1}{cdot}exp(-u{2}/2) = -0,170{cdot}exp(-4,4395{2}/2) = 0,000"},
+                         "nosivost jednaka nuli)   {arrow} NE ZADOVOLJAVA",
+                         "{Phi}_{m} = A_{1}{cdot}exp(-u{2}/2) = -0,182{cdot}exp(-7,5901{2}/2) = 0,000"},
                         {}},
         CombinationCase{
             "CentricLoadWithoutWindIsRaisedToTheMinimumEverywhere",
@@ -243,12 +251,13 @@ INSTANTIATE_TEST_SUITE_P(
                          "= 0,0547 m",
                          "{Phi}_{i} = 1 - 2{cdot}e_{i}/t = 1 - 2{cdot}0,0547/0,250 = 0,563",
                          "= 0,0390 m"},
-        // h_ef/t = 3,375/0,15 = 22,5; e_i = 0,05 + 0,0075; e_m = 2,55/108,38 + 3,0375/108,38 + 0,0075.
+        // |e_0| = 0,25·t keeps rho_n = 0,75: h_ef/t = 3,375/0,20 = 16,9; e_i = 0,05 + 0,0075;
+        // e_m = 2,55/110,51 + 3,0375/110,51 + 0,0075.
         EccentricityCase{"SlenderWall",
-                         {{"H", "4,5"}, {"t", "0,15"}},
+                         {{"H", "4,5"}, {"t", "0,20"}},
                          "= 0,0575 m",
-                         "{Phi}_{i} = 1 - 2{cdot}e_{i}/t = 1 - 2{cdot}0,0575/0,150 = 0,233",
-                         "= 0,0591 m"}),
+                         "{Phi}_{i} = 1 - 2{cdot}e_{i}/t = 1 - 2{cdot}0,0575/0,200 = 0,425",
+                         "= 0,0581 m"}),
     [](const testing::TestParamInfo<EccentricityCase>& info) { return info.param.Name; });
 
 // A negative self-weight leaves the mid-height without compression, where e_m = M_md/N_md
@@ -270,6 +279,55 @@ TEST_F(VerticalLoadTest, MidHeightWithoutCompressionEndsTheCalculation) {
     ASSERT_GT(report.Count(), 0);
     EXPECT_EQ(report.GetItem(report.Count() - 1).Text1,
               "b) Sredina visine zida (HRN EN 1996-1-1, izrazi 6.6 – 6.8 i dodatak G):");
+}
+
+struct HeightFactorCase {
+    const char* Name;
+    double RhoN;
+    double E0;  // [m]
+    double T;   // [m]
+    double Expected;
+};
+
+class HeightReductionFactorTest : public testing::TestWithParam<HeightFactorCase> {};
+
+TEST_P(HeightReductionFactorTest, TakesOneWhereTheTopLoadIsMoreEccentricThanAQuarterOfT) {
+    const HeightFactorCase& c = GetParam();
+    EXPECT_EQ(HeightReductionFactor(c.RhoN, c.E0, c.T), c.Expected);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, HeightReductionFactorTest,
+    testing::Values(HeightFactorCase{"below_a_quarter", 0.75, 0.059, 0.24, 0.75},
+                    HeightFactorCase{"exactly_a_quarter", 0.75, 0.06, 0.24, 0.75},
+                    HeightFactorCase{"above_a_quarter", 0.75, 0.065, 0.24, 1.0},
+                    HeightFactorCase{"above_a_quarter_on_the_other_face", 0.75, -0.065, 0.24, 1.0},
+                    HeightFactorCase{"an_input_above_one_stays", 1.2, 0.065, 0.24, 1.2}),
+    [](const testing::TestParamInfo<HeightFactorCase>& info) { return info.param.Name; });
+
+// A top load 65 mm off the centre of a 240 mm wall: rho_n = 1,0, so h_ef = 3,00 m, for
+// the compression checks and for the seismic slenderness alike.
+TEST_F(VerticalLoadTest, EccentricTopLoadTakesTheFullHeight) {
+    const TReport report = Calculate(PresetInput(wtConfined, {{"t", "0,24"},
+                                                              {"H", "3,0"},
+                                                              {"e0", "0,065"},
+                                                              {"Gk", "40"},
+                                                              {"Qk", "10"},
+                                                              {"wk", "1,2"},
+                                                              {"KE", "700"}}),
+                                     Folder.Path());
+    const std::vector<std::string> texts =
+        Texts(report, "3.1 Proračunska visina, vitkost i početni ekscentricitet");
+    EXPECT_TRUE(Contains(texts,
+                         "|e_{0}| = 0,0650 m > 0,25{cdot}t = 0,0600 m   {arrow}   {rho}_{n} = 1,00   "
+                         "(opterećenje na vrhu zida djeluje s ekscentricitetom većim od 0,25{cdot}t, "
+                         "HRN EN 1996-1-1, 5.5.1.2)"));
+    EXPECT_TRUE(Contains(texts, "h_{ef} = {rho}_{n}{cdot}h = 1,00{cdot}3,00 = 3,000 m"));
+    EXPECT_TRUE(ContainsPrefix(Texts(report, "3.5 Kombinacija K3"),
+                               "K3 – sredina zida:   N_{Ed} = 45,04 kN/m {le} N_{Rd} = 62,92 kN/m"));
+    EXPECT_TRUE(
+        ContainsPrefix(Texts(report, "4.1 Konstrukcijski zahtjevi (HRN EN 1998-1, 9.5 i tablica 9.2)"),
+                       "Maksimalna vitkost (potres):   h_{ef}/t_{ef} = 12,50 {le} 15"));
 }
 
 }  // namespace

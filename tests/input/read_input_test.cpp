@@ -154,6 +154,8 @@ constexpr const char* Rule3 =
     "Faktor ponašanja, visina zgrade, gama_s i razmak armature moraju biti veći od nule.";
 constexpr const char* Rule4 = "Udaljenost armature od ruba a je prevelika u odnosu na duljinu zida.";
 constexpr const char* Rule5 = "Širina serklaža je prevelika u odnosu na duljinu zida.";
+constexpr const char* PerpendsRule = "Okomite sljubnice ispunjene: upišite \"da\" ili \"ne\".";
+constexpr const char* UnitGroupRule = "Skupina zidnih elemenata mora biti 1, 2, 3 ili 4.";
 
 INSTANTIATE_TEST_SUITE_P(
     Rules, ValidationTest,
@@ -170,6 +172,15 @@ INSTANTIATE_TEST_SUITE_P(
                     RuleCase{wtConfined, {{"bc", "2,50"}}, Rule5, {"bc", "L"}},
                     RuleCase{wtConfined, {{"bc", "2,49"}}, "", {}},
                     RuleCase{wtReinforced, {{"bc", "2,50"}}, "", {}},
+                    RuleCase{wtUnreinforced, {{"perp", " Ne "}}, "", {}},
+                    RuleCase{wtUnreinforced, {{"perp", "DA"}}, "", {}},
+                    RuleCase{wtUnreinforced, {{"perp", ""}}, PerpendsRule, {"perp"}},
+                    RuleCase{wtUnreinforced, {{"perp", "1"}}, PerpendsRule, {"perp"}},
+                    RuleCase{wtReinforced, {{"ug", "1"}}, "", {}},
+                    RuleCase{wtReinforced, {{"ug", "4"}}, "", {}},
+                    RuleCase{wtReinforced, {{"ug", "0"}}, UnitGroupRule, {"ug"}},
+                    RuleCase{wtReinforced, {{"ug", "5"}}, UnitGroupRule, {"ug"}},
+                    RuleCase{wtUnreinforced, {{"ug", "2,5"}}, UnitGroupRule, {"ug"}},
                     // Loads, shares and strengths without a rule reach the calculation as entered.
                     RuleCase{wtUnreinforced, {{"Gk", "-5"}, {"fvk0", "0"}, {"share", "-8"}}, "", {}}));
 
@@ -228,7 +239,7 @@ TEST(PresetBehaviourFactor, WritesTheFactorOfTheWallTypeAsReadInputReadsIt) {
     }
 }
 
-TEST(ParameterGroups, HoldFortyFiveEntriesAndOneChoiceWithUniqueKeysAndHelp) {
+TEST(ParameterGroups, HoldFortySevenEntriesAndOneChoiceWithUniqueKeysAndHelp) {
     std::set<std::string, KeyLess> keys;
     int entries = 0, choices = 0;
     for (const TParameterGroup& group : ParameterGroups) {
@@ -239,7 +250,7 @@ TEST(ParameterGroups, HoldFortyFiveEntriesAndOneChoiceWithUniqueKeysAndHelp) {
             EXPECT_NE(FindHelp(p.Key), nullptr) << p.Key;
         }
     }
-    EXPECT_EQ(entries, 45);
+    EXPECT_EQ(entries, 47);
     EXPECT_EQ(choices, 1);
 }
 
