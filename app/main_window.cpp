@@ -34,7 +34,8 @@
 
 #include "app/figure_view.h"
 #include "calc/calculate_wall.h"
-#include "calc/figure_folder.h"
+#include "draw/figure_files.h"
+#include "draw/figure_folder.h"
 #include "input/read_input.h"
 #include "project/project_file.h"
 #include "report/markup.h"
@@ -376,7 +377,8 @@ void TfrmMain::BringToFront() {
 void TfrmMain::RunCalculation() {
     const TInputData input = ReadInput(*this);
     FReport = std::make_unique<TReport>();
-    CalculateWall(input, *FReport, FigureFolder());
+    TFigureFiles figures(FigureFolder());
+    CalculateWall(input, *FReport, figures);
     ShowReport(*FReport);
 }
 
@@ -478,7 +480,7 @@ void TfrmMain::FigureChange() {
 }
 
 void TfrmMain::WallTypeClick() {
-    PresetBehaviourFactor(*this, static_cast<TWallType>(GetWallType()));
+    PresetBehaviourFactor(*this);
 }
 
 void TfrmMain::ShowError(const std::string& message) {

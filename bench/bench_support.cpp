@@ -1,41 +1,30 @@
 #include "bench_support.h"
 
-#include <unistd.h>
-
 #include <algorithm>
-#include <filesystem>
 #include <fstream>
-#include <stdexcept>
 
-#include "calc/figure_folder.h"
+#include "draw/figure_files.h"
 #include "input/read_input.h"
 #include "report/report_text.h"
 
 namespace velmaro::bench {
 
-TScratchFolder::TScratchFolder() {
-    std::string pattern = TempFolder() + "velmaro-bench-XXXXXX";
-    if (mkdtemp(pattern.data()) == nullptr) throw std::runtime_error("mkdtemp: " + pattern);
-    FPath = pattern + "/";
-}
-
-TScratchFolder::~TScratchFolder() {
-    std::error_code ignored;
-    std::filesystem::remove_all(FPath, ignored);
-}
-
 MapSheet PresetSheet(TWallType wallType) {
     MapSheet sheet;
-    sheet.SetWallType(wallType);
-    PresetBehaviourFactor(sheet, wallType);
+    ClickWallType(sheet, wallType);
     return sheet;
 }
 
-std::string PresetRun(MapSheet& sheet, const std::string& folder, const TFigureWriter& writeFigure) {
+std::string PresetRun(MapSheet& sheet, TFigureSink& figures) {
     const TInputData input = ReadInput(sheet);
     TReport report;
-    CalculateWall(input, report, folder, writeFigure);
+    CalculateWall(input, report, figures);
     return ReportToText(report);
+}
+
+std::string PresetRun(MapSheet& sheet, const std::string& folder) {
+    TFigureFiles files(folder);
+    return PresetRun(sheet, files);
 }
 
 double Fastest(const std::vector<double>& times) {

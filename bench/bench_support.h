@@ -1,36 +1,42 @@
-// What the benchmarks share: the preset walls, a scratch folder for their files, the
-// resident memory of the process.
+// What the benchmarks share: the preset walls, a run, the resident memory of the process.
 #pragma once
 
+#include <functional>
 #include <string>
 #include <string_view>
+#include <utility>
 #include <vector>
 
 #include "calc/calculate_wall.h"
 #include "input/parameter_sheet.h"
+#include "support/temp_figure_folder.h"
 
 namespace velmaro::bench {
-
-// A fresh folder under the user's temporary folder, ending in '/', removed on destruction.
-class TScratchFolder {
-  public:
-    TScratchFolder();
-    ~TScratchFolder();
-    TScratchFolder(const TScratchFolder&) = delete;
-    TScratchFolder& operator=(const TScratchFolder&) = delete;
-    const std::string& Path() const { return FPath; }
-
-  private:
-    std::string FPath;
-};
 
 // The preset sheet after a click on `wallType`, which presets the behaviour factor.
 MapSheet PresetSheet(TWallType wallType);
 
+// A figure sink that hands each figure to `use` (to paint it, keep it or leave it out) and
+// stores no file; the report cites each figure by its word.
+class TFigureHandler final : public TFigureSink {
+  public:
+    explicit TFigureHandler(std::function<void(const TFigureRequest&)> use) : FUse(std::move(use)) {}
+    std::string Write(const TFigureRequest& figure) override {
+        FUse(figure);
+        return figure.Word;
+    }
+    void Commit() override {}
+
+  private:
+    std::function<void(const TFigureRequest&)> FUse;
+};
+
 // One run as the window makes it: ReadInput from `sheet`, CalculateWall with its figures
-// going to `writeFigure`, ReportToText of the report. Returns the report text.
-std::string PresetRun(MapSheet& sheet, const std::string& folder,
-                      const TFigureWriter& writeFigure = DrawFigureFile);
+// going to `figures`, ReportToText of the report. Returns the report text.
+std::string PresetRun(MapSheet& sheet, TFigureSink& figures);
+
+// PresetRun with the figures written as JPEG files into `folder`, as the window writes them.
+std::string PresetRun(MapSheet& sheet, const std::string& folder);
 
 // The resident memory of this process [kB] (VmRSS).
 long ResidentKilobytes();

@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "bench_support.h"
+#include "draw/figure_files.h"
 #include "input/read_input.h"
 #include "word/docx/docx_export.h"
 
@@ -20,7 +21,8 @@ class TPresetReport {
   public:
     TPresetReport() {
         MapSheet sheet = PresetSheet(wtUnreinforced);
-        CalculateWall(ReadInput(sheet), FReport, FFolder.Path());
+        TFigureFiles figures(FFolder.Path());
+        CalculateWall(ReadInput(sheet), FReport, figures);
     }
     const TReport& Report() const { return FReport; }
     const std::string& Folder() const { return FFolder.Path(); }
@@ -33,7 +35,7 @@ class TPresetReport {
     }
 
   private:
-    TScratchFolder FFolder;
+    test::TempFigureFolder FFolder;
     TReport FReport;
 };
 

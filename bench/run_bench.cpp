@@ -14,6 +14,7 @@
 #include "bench_support.h"
 #include "draw/canvas.h"
 #include "draw/figure_jpeg.h"
+#include "draw/figure_painting.h"
 
 namespace velmaro::bench {
 namespace {
@@ -21,12 +22,12 @@ namespace {
 // The four figures of the preset wall of `wallType`, painted by a calculation run.
 std::vector<std::unique_ptr<TFigureBitmap>> PresetFigures(TWallType wallType) {
     std::vector<std::unique_ptr<TFigureBitmap>> figures;
-    TScratchFolder folder;
     MapSheet sheet = PresetSheet(wallType);
-    PresetRun(sheet, folder.Path(), [&](const std::string&, const std::function<void(TCanvas&)>& paint) {
+    TFigureHandler keep([&](const TFigureRequest& figure) {
         figures.push_back(NewFigureBitmap());
-        paint(figures.back()->Canvas());
+        PaintFigure(figures.back()->Canvas(), figure.Data);
     });
+    PresetRun(sheet, keep);
     return figures;
 }
 
@@ -57,7 +58,7 @@ void JpegFloor(benchmark::State& state, TWallType wallType) {
 
 // (b) ReadInput from the map sheet, CalculateWall writing the four JPEG files, ReportToText.
 void PresetRunWithFigures(benchmark::State& state, TWallType wallType) {
-    TScratchFolder folder;
+    test::TempFigureFolder folder;
     MapSheet sheet = PresetSheet(wallType);
     for (auto _ : state)
         benchmark::DoNotOptimize(PresetRun(sheet, folder.Path()));
@@ -65,30 +66,28 @@ void PresetRunWithFigures(benchmark::State& state, TWallType wallType) {
 
 // (c) The same run with its figures left out: calculation and report text only.
 void PresetRunWithoutFigures(benchmark::State& state, TWallType wallType) {
-    TScratchFolder folder;
     MapSheet sheet = PresetSheet(wallType);
-    const TFigureWriter leaveOut = [](const std::string&, const std::function<void(TCanvas&)>&) {};
+    TFigureHandler leaveOut([](const TFigureRequest&) {});
     for (auto _ : state)
-        benchmark::DoNotOptimize(PresetRun(sheet, folder.Path(), leaveOut));
+        benchmark::DoNotOptimize(PresetRun(sheet, leaveOut));
 }
 
 // (d) The four figures of a run painted on new figure bitmaps, not compressed; only the
 // painting is timed.
 void DrawFigures(benchmark::State& state, TWallType wallType) {
-    TScratchFolder folder;
     MapSheet sheet = PresetSheet(wallType);
     using TClock = std::chrono::steady_clock;
     TClock::duration painting{};
-    const TFigureWriter paintOnly = [&](const std::string&, const std::function<void(TCanvas&)>& paint) {
+    TFigureHandler paintOnly([&](const TFigureRequest& figure) {
         const TClock::time_point start = TClock::now();
         const std::unique_ptr<TFigureBitmap> bitmap = NewFigureBitmap();
-        paint(bitmap->Canvas());
+        PaintFigure(bitmap->Canvas(), figure.Data);
         benchmark::DoNotOptimize(bitmap->Image().constBits());
         painting += TClock::now() - start;
-    };
+    });
     for (auto _ : state) {
         painting = {};
-        PresetRun(sheet, folder.Path(), paintOnly);
+        PresetRun(sheet, paintOnly);
         state.SetIterationTime(std::chrono::duration<double>(painting).count());
     }
 }

@@ -38,7 +38,7 @@ BENCHMARK(WindowRunCalculation)->Iterations(1000)->Unit(benchmark::kMillisecond)
 
 int main(int argc, char** argv) {
     setenv("QT_QPA_PLATFORM", "offscreen", 0);
-    const velmaro::bench::TScratchFolder scratch;
+    const velmaro::test::TempFigureFolder scratch;
     setenv("TMPDIR", scratch.Path().c_str(), 1);
     unsetenv("XDG_RUNTIME_DIR");
     int qtArgc = 1;

@@ -3,7 +3,6 @@
 #include <cmath>
 #include <string>
 
-#include "draw/spectrum_figure.h"
 #include "input/design_spectrum.h"
 #include "input/wall_input.h"
 #include "report/formula_text.h"
@@ -84,9 +83,8 @@ void WriteBaseShear(TCalcContext& ctx) {
         "F_{b} = S_{d}(T_{1}){cdot}{lambda}{cdot}W = {:4}{cdot}{:2}{cdot}{:0} = {:2} kN   (izraz 4.5)", Sd,
         lambda, in.W, ctx.Fb));
 
-    ctx.WriteFigure(
-        "4.2", "spektar", "Proračunski spektar odziva i osnovni period konstrukcije",
-        [&](TCanvas& canvas) { PaintSpectrum(canvas, ag, soil.S, soil.TB, soil.TC, soil.TD, in.q, T1, Sd); });
+    ctx.WriteFigure("4.2", "spektar", "Proračunski spektar odziva i osnovni period konstrukcije",
+                    TSpectrumFigure{ag, soil.S, soil.TB, soil.TC, soil.TD, in.q, T1, Sd});
 }
 
 }  // namespace velmaro

@@ -1,48 +1,31 @@
 #include "calc/calc_context.h"
 
-#include <cstdio>
+#include <string>
+#include <utility>
 
 #include "calc/arithmetic_check.h"
 #include "report/format_fixed.h"
 
 namespace velmaro {
 
-TCalcContext::TCalcContext(const TInputData& input, TReport& report, std::string folder,
-                           TFigureWriter writeFigure)
-    : In(input),
-      Working(ComputeWorkingValues(input)),
-      Report(report),
-      Folder(std::move(folder)),
-      FWriteFigure(std::move(writeFigure)),
-      FPrevious(Folder) {}
+TCalcContext::TCalcContext(const TInputData& input, TReport& report, TFigureSink& figures)
+    : In(input), Working(ComputeWorkingValues(input)), Report(report), FFigures(figures) {}
 
 void TCalcContext::AddParamRow(std::string_view description, std::string_view symbol, int decimals,
                                double value, std::string_view unit) {
     Report.AddTableRow(description, symbol, FormatFixed(value, decimals), unit);
 }
 
-std::string TCalcContext::FigureFileName(std::string_view word) {
-    ++FFigureCount;
-    char number[16];
-    std::snprintf(number, sizeof number, "%.2d", FFigureCount);
-    return Folder + "slika_" + number + "_" + std::string(word) + ".jpg";
-}
-
-void TCalcContext::AddFigureItem(std::string_view path, std::string_view caption) {
-    Report.AddFigure(path, "Slika " + std::to_string(FFigureCount) + ": " + std::string(caption));
-}
-
 void TCalcContext::WriteFigure(std::string_view section, std::string_view word, std::string_view caption,
-                               const std::function<void(TCanvas&)>& paint) {
+                               TFigureData data) {
     CheckArithmetic(section);
-    const std::string path = FigureFileName(word);
-    FPrevious.SetAside(path);
-    FWriteFigure(path, paint);
+    const TFigureRequest figure{++FFigureCount, std::string(word), std::string(caption), std::move(data)};
+    const std::string path = FFigures.Write(figure);
     // The figure guards its own conversions to pixels; what its drawing leaves in the
     // floating-point flags (a scale of 540 / L overflowing where the smaller one is taken)
     // is no fault of the calculation's.
     StartArithmeticCheck();
-    AddFigureItem(path, caption);
+    Report.AddFigure(path, "Slika " + std::to_string(figure.Number) + ": " + figure.Caption);
 }
 
 }  // namespace velmaro

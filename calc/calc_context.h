@@ -1,13 +1,10 @@
-// The context of one running calculation: its input, working values, report, figure
-// folder and figure count, and the helpers that write parameter rows and figures.
+// The context of one running calculation: its input, working values, report, figure sink
+// and figure count, and the helpers that write parameter rows and figures.
 #pragma once
 
-#include <functional>
-#include <string>
 #include <string_view>
 
-#include "calc/calculate_wall.h"
-#include "calc/previous_figures.h"
+#include "calc/figure_request.h"
 #include "calc/working_values.h"
 #include "input/wall_input.h"
 #include "report/report.h"
@@ -16,8 +13,7 @@ namespace velmaro {
 
 class TCalcContext {
   public:
-    TCalcContext(const TInputData& input, TReport& report, std::string folder,
-                 TFigureWriter writeFigure = DrawFigureFile);
+    TCalcContext(const TInputData& input, TReport& report, TFigureSink& figures);
 
     const TInputData& In;
     const TWorkingValues Working;
@@ -35,31 +31,15 @@ class TCalcContext {
     void AddParamRow(std::string_view description, std::string_view symbol, int decimals, double value,
                      std::string_view unit);
 
-    // Full path of the next figure file, "slika_NN_word.jpg" in the folder.
-    std::string FigureFileName(std::string_view word);
-
-    // The figure item of the last named file: "Slika N: " + caption.
-    void AddFigureItem(std::string_view path, std::string_view caption);
-
-    // One figure in its three steps: the next file named after `word` (FigureFileName),
-    // painted by `paint` and written there by the calculation's figure writer, and its item
-    // captioned `caption` (AddFigureItem). The floating-point check of `section` comes
-    // first, so no NaN or infinity reaches a figure. A file of that name from an earlier run
-    // is set aside until the calculation commits its figures.
+    // One figure: the next figure number, handed with `word`, `caption` and `data` to the
+    // figure sink, and its item "Slika N: " + caption citing the file the sink names. The
+    // floating-point check of `section` comes first, so no NaN or infinity reaches a figure.
     void WriteFigure(std::string_view section, std::string_view word, std::string_view caption,
-                     const std::function<void(TCanvas&)>& paint);
-
-    // Keeps the figures of the calculation, once every section has been written. Without it
-    // the context, when it goes, puts the figures of the earlier run back.
-    void CommitFigures() { FPrevious.Commit(); }
-
-    int FigureCount() const { return FFigureCount; }
+                     TFigureData data);
 
   private:
-    std::string Folder;
-    TFigureWriter FWriteFigure;
+    TFigureSink& FFigures;
     int FFigureCount = 0;
-    TPreviousFigures FPrevious;
 };
 
 }  // namespace velmaro

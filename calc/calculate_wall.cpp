@@ -38,18 +38,17 @@ constexpr TSectionStep Steps[] = {
 
 }  // namespace
 
-void CalculateWall(const TInputData& input, TReport& report, const std::string& folder,
-                   const TFigureWriter& writeFigure) {
+void CalculateWall(const TInputData& input, TReport& report, TFigureSink& figures) {
     SummaryItems().clear();
     StartArithmeticCheck();
-    TCalcContext ctx(input, report, folder, writeFigure);
+    TCalcContext ctx(input, report, figures);
     CheckArithmetic("1");
     WriteReportHead(ctx);
     for (const TSectionStep& step : Steps) {
         step.Write(ctx);
         CheckArithmetic(step.Section);
     }
-    ctx.CommitFigures();
+    figures.Commit();
 }
 
 }  // namespace velmaro

@@ -5,7 +5,6 @@
 
 #include "calc/in_plane_shear.h"
 #include "calc/summary.h"
-#include "draw/base_figures.h"
 #include "report/formula_text.h"
 
 namespace velmaro {
@@ -98,7 +97,7 @@ void WriteUnreinforcedFlexure(TCalcContext& ctx) {
     r.AddFormula(FormulaText("{sigma}_{max} = {:3} N/mm{2}  {le}  f_{d,s} = {:3} N/mm{2}", sigmaMax, fds));
     ctx.WriteFigure("4.5", "naprezanja",
                     "Raspodjela tlačnih naprezanja u dnu zida i duljina tlačnog dijela l_{c}",
-                    [&](TCanvas& canvas) { PaintBaseStresses(canvas, L, lc, sigmaMax, e); });
+                    TBaseStressFigure{L, lc, sigmaMax, e});
 }
 
 void WriteReinforcedFlexure(TCalcContext& ctx) {
@@ -154,9 +153,9 @@ void WriteReinforcedFlexure(TCalcContext& ctx) {
                     "{:2}{cdot}({:3} - {:3}) = {:2} kNm",
                     x, t, fds, L / 2, x, Fs, d, L / 2, MRd));
     CheckFlexure(ctx, MRd);
-    ctx.WriteFigure(
-        "4.5", "ravnoteza", "Ravnoteža unutarnjih sila u dnu zida (pravokutni dijagram naprezanja)",
-        [&](TCanvas& canvas) { PaintEquilibrium(canvas, in.WallType == wtConfined, L, x, a, in.bc); });
+    ctx.WriteFigure("4.5", "ravnoteza",
+                    "Ravnoteža unutarnjih sila u dnu zida (pravokutni dijagram naprezanja)",
+                    TEquilibriumFigure{in.WallType == wtConfined, L, x, a, in.bc});
 }
 
 }  // namespace

@@ -2,7 +2,6 @@
 
 #include <string>
 
-#include "draw/wall_figures.h"
 #include "input/wall_input.h"
 
 namespace velmaro {
@@ -23,7 +22,7 @@ void WriteGeometry(TCalcContext& ctx) {
     ctx.AddParamRow("Debljina zida", "t", 3, in.t, "m");
     ctx.AddParamRow("Faktor redukcije visine (rubni uvjeti)", "{rho}_{n}", 2, in.rhoN, NoUnit);
     ctx.WriteFigure("1", "pogled", "Pogled na zid s vertikalnim i potresnim djelovanjem",
-                    [&](TCanvas& canvas) { PaintWallView(canvas, in); });
+                    TWallViewFigure{in});
 }
 
 void WriteMaterial(TCalcContext& ctx) {
@@ -96,13 +95,10 @@ void WriteReportHead(TCalcContext& ctx) {
     r.AddText("Projekt: " + ctx.In.proj);
     r.AddText("Oznaka zida: " + ctx.In.zid);
     r.AddText(
-        "Proračun je proveden prema normama HRN EN 1990, HRN EN 1991-1-4, HRN EN 1996-1-1 (Eurokod 6) i HRN "
-        "EN "
-        "1998-1 (Eurokod 8). Zid se provjerava na vertikalno opterećenje i djelovanje vjetra okomito na "
-        "ravninu "
-        "zida, te na horizontalno potresno djelovanje u ravnini zida. Jedinice: sile u kN, duljine u m, "
-        "naprezanja "
-        "u N/mm{2}.");
+        "Proračun je proveden prema normama HRN EN 1990, HRN EN 1991-1-4, HRN EN 1996-1-1 (Eurokod 6) i "
+        "HRN EN 1998-1 (Eurokod 8). Zid se provjerava na vertikalno opterećenje i djelovanje vjetra "
+        "okomito na ravninu zida, te na horizontalno potresno djelovanje u ravnini zida. Jedinice: sile "
+        "u kN, duljine u m, naprezanja u N/mm{2}.");
 }
 
 void WriteInputEcho(TCalcContext& ctx) {

@@ -9,7 +9,6 @@
 
 #include "calc/calc_context.h"
 #include "calc/summary.h"
-#include "draw/wall_figures.h"
 #include "report/formula_text.h"
 
 namespace velmaro {
@@ -156,7 +155,7 @@ void WriteHead(TCalcContext& ctx) {
         "zida (HRN EN 1996-1-1, 6.1.2).");
     ctx.WriteFigure("3", "presjek",
                     "Vertikalni presjek zida – vertikalno opterećenje, vjetar i moment savijanja",
-                    [&](TCanvas& canvas) { PaintWallSection(canvas, ctx.In); });
+                    TWallSectionFigure{ctx.In});
 }
 
 void WriteEffectiveHeightAndEccentricity(TCalcContext& ctx) {

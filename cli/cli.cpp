@@ -6,8 +6,9 @@
 #include <string_view>
 
 #include "calc/calculate_wall.h"
-#include "calc/figure_folder.h"
 #include "calc/summary.h"
+#include "draw/figure_files.h"
+#include "draw/figure_folder.h"
 #include "input/parameter_sheet.h"
 #include "input/read_input.h"
 #include "project/project_file.h"
@@ -157,9 +158,7 @@ TCliArguments ParseArguments(const std::vector<std::string>& args, std::ostream&
             parsed.Docx = args[++i];
         } else if (args[i] == "--type") {
             if (i + 1 == args.size()) throw std::runtime_error("Argumentu --type nedostaje tip ziđa.");
-            const int wallType = WallTypeIndex(args[++i]);
-            sheet.SetWallType(wallType);
-            PresetBehaviourFactor(sheet, static_cast<TWallType>(wallType));
+            ClickWallType(sheet, WallTypeIndex(args[++i]));
         } else {
             ApplyKeyValue(sheet, args[i]);
         }
@@ -214,7 +213,8 @@ int RunCli(const std::vector<std::string>& args, std::ostream& out, std::ostream
             parsed.Figures.empty() ? FigureFolder() : ChosenFigureFolder(parsed.Figures);
         err << "Mapa za slike: " << folder << '\n';
         TReport report;
-        CalculateWall(input, report, folder);
+        TFigureFiles files(folder);
+        CalculateWall(input, report, files);
         out << UnixLines(ReportToText(report));
         if (!parsed.Docx.empty()) docx::ExportToDocxFile(report, parsed.Docx);
         return AllChecksPassed() ? csAllPassed : csCheckFailed;

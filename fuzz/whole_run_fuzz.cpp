@@ -3,7 +3,6 @@
 // and ExportToWord against the .docx server. A run either stops with one of the program's
 // own messages, in valid UTF-8, or gives a report without a value that is not finite, four
 // figure files of 820 × 520 pixels and a saved document.
-#include <unistd.h>
 
 #include <cstdint>
 #include <cstdlib>
@@ -13,16 +12,19 @@
 #include <vector>
 
 #include "calc/calculate_wall.h"
+#include "draw/figure_files.h"
 #include "draw/offscreen_application.h"
 #include "input/parameter_sheet.h"
 #include "input/parameters.h"
 #include "input/read_input.h"
 #include "support/run_output.h"
+#include "support/temp_figure_folder.h"
 #include "word/docx/docx_export.h"
 
 namespace {
 
-std::string Folder;
+// The folder of every run's figures and document, removed when the fuzzer ends.
+const velmaro::test::TempFigureFolder* Folder = nullptr;
 std::vector<std::string_view> EntryKeys;
 
 void ExpectProgramMessage(const std::runtime_error& e) {
@@ -33,10 +35,8 @@ void ExpectProgramMessage(const std::runtime_error& e) {
 
 extern "C" int LLVMFuzzerInitialize(int*, char*** argv) {
     static velmaro::TOffscreenApplication application((*argv)[0]);
-    const char* tmp = std::getenv("TMPDIR");
-    std::string pattern = std::string(tmp != nullptr && *tmp != '\0' ? tmp : "/tmp") + "/velmaro-fuzz-XXXXXX";
-    if (mkdtemp(pattern.data()) == nullptr) std::abort();
-    Folder = pattern + "/";
+    static const velmaro::test::TempFigureFolder folder;
+    Folder = &folder;
     for (const velmaro::TParameterGroup& group : velmaro::ParameterGroups) {
         for (const velmaro::TParameter& parameter : group.Parameters) {
             if (!parameter.IsChoice) EntryKeys.push_back(parameter.Key);
@@ -69,12 +69,13 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     }
     velmaro::TReport report;
     try {
-        velmaro::CalculateWall(input, report, Folder);
+        velmaro::TFigureFiles figures(Folder->Path());
+        velmaro::CalculateWall(input, report, figures);
     } catch (const std::runtime_error& e) {
         ExpectProgramMessage(e);
         return 0;
     }
     if (!velmaro::test::RunOutputFault(input, report).empty()) std::abort();
-    velmaro::docx::ExportToDocxFile(report, Folder + "izvjestaj.docx");
+    velmaro::docx::ExportToDocxFile(report, Folder->Path() + "izvjestaj.docx");
     return 0;
 }

@@ -17,10 +17,6 @@ std::int32_t ReadStoreyCount(ParameterSheet& sheet) {
     return static_cast<std::int32_t>(rounded);
 }
 
-TWallType WallTypeOf(int index) {
-    return index == wtReinforced ? wtReinforced : index == wtConfined ? wtConfined : wtUnreinforced;
-}
-
 void Require(bool condition, const char* message) {
     if (!condition) throw std::runtime_error(message);
 }
@@ -46,6 +42,10 @@ std::string ReadPlainText(const ParameterSheet& sheet, std::string_view key) {
 }
 
 }  // namespace
+
+TWallType WallTypeOf(int index) {
+    return index == wtReinforced ? wtReinforced : index == wtConfined ? wtConfined : wtUnreinforced;
+}
 
 TInputData ReadInput(ParameterSheet& sheet) {
     TInputData d;
@@ -85,9 +85,14 @@ TInputData ReadInput(ParameterSheet& sheet) {
     return d;
 }
 
-void PresetBehaviourFactor(ParameterSheet& sheet, TWallType wallType) {
+void PresetBehaviourFactor(ParameterSheet& sheet) {
     constexpr double Factors[] = {1.5, 2.5, 2.0};  // unreinforced, reinforced, confined
-    sheet.SetText("q", FormatFixed(Factors[wallType], 1));
+    sheet.SetText("q", FormatFixed(Factors[WallTypeOf(sheet.GetWallType())], 1));
+}
+
+void ClickWallType(MapSheet& sheet, int index) {
+    sheet.SetWallType(index);
+    PresetBehaviourFactor(sheet);
 }
 
 }  // namespace velmaro

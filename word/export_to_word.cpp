@@ -6,22 +6,10 @@
 #include <string>
 
 #include "word/word_calls.h"
+#include "word/word_vocabulary.h"
 
 namespace velmaro {
 namespace {
-
-// Word's built-in style numbers.
-constexpr std::int32_t wdStyleNormal = -1;
-constexpr std::int32_t wdStyleHeading1 = -2;
-constexpr std::int32_t wdStyleHeading2 = -3;
-constexpr std::int32_t wdStyleTitle = -63;
-
-constexpr std::int32_t wdAlignParagraphCenter = 1;
-constexpr std::int32_t wdAlignParagraphJustify = 3;
-constexpr std::int32_t wdAutoFitWindow = 2;
-constexpr std::int32_t wdStory = 6;
-constexpr std::int32_t wdPageBreak = 7;
-constexpr std::int32_t msoTrue = -1;
 
 // Page margins in points: 2 cm, and 2.2 cm on the left.
 constexpr double MarginPt = 56.7;
@@ -77,7 +65,7 @@ struct TExport {
         TypeMarkup(Selection, item.Text1);
         Selection.Call("TypeParagraph");
         Font().Set("Bold", Variant::Boolean(false));
-        Font().Set("Color", Variant::Integer(WordAutomaticColor));
+        Font().Set("Color", Variant::Integer(wdColorAutomatic));
     }
 
     // A figure whose file is missing is left out, caption included.

@@ -1,13 +1,8 @@
 #include "word/word_calls.h"
 
+#include "word/word_vocabulary.h"
+
 namespace velmaro {
-namespace {
-
-// Collapse direction of a range: to its start.
-constexpr std::int32_t wdCollapseStart = 1;
-constexpr std::int32_t wdAlignParagraphLeft = 0;
-
-}  // namespace
 
 Variant SingleVariant(double value) {
     return Variant::Single(static_cast<float>(value));
@@ -42,7 +37,7 @@ void ApplyParagraphStyle(const Variant& document, const Variant& selection, std:
     selection.Get("ParagraphFormat").Set("Alignment", Variant::Integer(wdAlignParagraphLeft));
     selection.Get("Font").Set("Bold", Variant::Boolean(false));
     selection.Get("Font").Set("Italic", Variant::Boolean(false));
-    selection.Get("Font").Set("Color", Variant::Integer(WordAutomaticColor));
+    selection.Get("Font").Set("Color", Variant::Integer(wdColorAutomatic));
 }
 
 void WriteTableCell(const Variant& table, const Variant& selection, std::int32_t row, std::int32_t column,

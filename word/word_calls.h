@@ -10,9 +10,6 @@
 
 namespace velmaro {
 
-// Word colour values: red in the lowest byte, then green, then blue.
-constexpr std::int32_t WordAutomaticColor = -16777216;  // 0xFF000000
-
 // A number in points, narrowed to single precision as Word's properties hold it.
 Variant SingleVariant(double value);
 

@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "calc/calculate_wall.h"
+#include "draw/figure_files.h"
 #include "input/parameters.h"
 #include "support/run_output.h"
 #include "support/test_support.h"
@@ -25,8 +26,9 @@ std::string ExpectOutcome(TWallType wallType, const TTexts& texts, TOutcome expe
     const TInputData input = test::PresetInput(wallType, texts);
     test::TempFigureFolder folder;
     TReport report;
+    TFigureFiles figures(folder.Path());
     try {
-        CalculateWall(input, report, folder.Path());
+        CalculateWall(input, report, figures);
     } catch (const std::runtime_error& e) {
         EXPECT_NE(expected, Report) << e.what();
         EXPECT_TRUE(test::IsInputErrorMessage(e.what())) << e.what();

@@ -2,13 +2,15 @@
 
 #include <algorithm>
 #include <filesystem>
-#include <functional>
 #include <memory>
 #include <stdexcept>
+#include <string>
+#include <vector>
 
 #include "calc/calculate_wall.h"
 #include "calc/summary.h"
 #include "draw/canvas.h"
+#include "draw/figure_painting.h"
 #include "support/test_support.h"
 
 namespace velmaro {
@@ -77,26 +79,39 @@ TEST_F(InputEchoTest, FiguresAreNumberedAfreshInEveryCalculation) {
     }
 }
 
-// Every figure reaches the figure writer in figure order, under the path of its item, and
-// nothing but the writer puts a file into the folder.
-TEST_F(InputEchoTest, EveryFigureGoesThroughTheFigureWriter) {
+// A figure sink that paints each figure on a new bitmap and stores nothing: the report cites
+// each figure by the name this sink gives it.
+class TPaintingSink : public TFigureSink {
+  public:
+    std::string Write(const TFigureRequest& figure) override {
+        const std::unique_ptr<TFigureBitmap> bitmap = NewFigureBitmap();
+        PaintFigure(bitmap->Canvas(), figure.Data);
+        EXPECT_NE(bitmap->Image(), NewFigureBitmap()->Image()) << figure.Word;
+        Numbers.push_back(figure.Number);
+        Paths.push_back("figure " + figure.Word);
+        return Paths.back();
+    }
+    void Commit() override { Committed = true; }
+
+    std::vector<int> Numbers;
+    std::vector<std::string> Paths;
+    bool Committed = false;
+};
+
+// Every figure reaches the figure sink numbered in figure order, each item cites the path
+// the sink returned, the run commits its figures, and nothing but the sink stores a file.
+TEST_F(InputEchoTest, EveryFigureGoesThroughTheFigureSink) {
     for (const TWallType wallType : {wtUnreinforced, wtReinforced, wtConfined}) {
-        std::vector<std::string> written;
-        const TFigureWriter paintOnly = [&](const std::string& path,
-                                            const std::function<void(TCanvas&)>& paint) {
-            const std::unique_ptr<TFigureBitmap> bitmap = NewFigureBitmap();
-            paint(bitmap->Canvas());
-            EXPECT_NE(bitmap->Image(), NewFigureBitmap()->Image()) << path;
-            written.push_back(path);
-        };
+        TPaintingSink sink;
         TReport report;
-        CalculateWall(PresetInput(wallType), report, Folder.Path(), paintOnly);
+        CalculateWall(PresetInput(wallType), report, sink);
         std::vector<std::string> items;
         for (int i = 0; i < report.Count(); ++i) {
             if (report.GetItem(i).Kind == rkFigure) items.push_back(report.GetItem(i).Text1);
         }
-        EXPECT_EQ(written.size(), 4u) << int(wallType);
-        EXPECT_EQ(written, items) << int(wallType);
+        EXPECT_EQ(sink.Numbers, (std::vector<int>{1, 2, 3, 4})) << int(wallType);
+        EXPECT_EQ(sink.Paths, items) << int(wallType);
+        EXPECT_TRUE(sink.Committed) << int(wallType);
     }
     EXPECT_TRUE(std::filesystem::is_empty(Folder.Path()));
 }

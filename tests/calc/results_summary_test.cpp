@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "calc/summary.h"
+#include "draw/figure_files.h"
 #include "support/test_support.h"
 
 namespace velmaro {
@@ -16,7 +17,9 @@ class ResultsSummaryTest : public testing::Test {
     // Sections 5 and 6 written from a register holding `entries`.
     TReport Write(const std::vector<TSummaryItem>& entries) {
         TReport report;
-        TCalcContext ctx(PresetInput(wtUnreinforced), report, Folder.Path());
+        const TInputData input = PresetInput(wtUnreinforced);
+        TFigureFiles figures(Folder.Path());
+        TCalcContext ctx(input, report, figures);
         SummaryItems() = entries;
         WriteResultsSummary(ctx);
         WriteNotes(ctx);

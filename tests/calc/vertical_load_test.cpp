@@ -7,6 +7,7 @@
 
 #include "calc/calculate_wall.h"
 #include "calc/summary.h"
+#include "draw/figure_files.h"
 #include "support/test_support.h"
 
 namespace velmaro {
@@ -202,8 +203,9 @@ class NegativeCreepRootTest : public VerticalLoadTest, public testing::WithParam
 TEST_P(NegativeCreepRootTest, EndsTheCalculationBeforeTheCreepLine) {
     const CreepRootCase& c = GetParam();
     TReport report;
+    TFigureFiles figures(Folder.Path());
     try {
-        CalculateWall(PresetInput(wtUnreinforced, c.Inputs), report, Folder.Path());
+        CalculateWall(PresetInput(wtUnreinforced, c.Inputs), report, figures);
         FAIL() << "no error";
     } catch (const std::runtime_error& e) {
         EXPECT_EQ(

@@ -179,15 +179,18 @@ TEST(ParameterSheet, UnreadableNumberBringsTheSheetToTheFrontAndValidationDoesNo
     EXPECT_FALSE(invalid.BroughtToFront);
 }
 
-TEST(PresetBehaviourFactor, WritesTheFactorOfTheWallType) {
-    MapSheet sheet;
-    sheet.SetText("q", "3,7");
-    PresetBehaviourFactor(sheet, wtReinforced);
-    EXPECT_EQ(sheet.GetText("q"), "2,5");
-    PresetBehaviourFactor(sheet, wtConfined);
-    EXPECT_EQ(sheet.GetText("q"), "2,0");
-    PresetBehaviourFactor(sheet, wtUnreinforced);
-    EXPECT_EQ(sheet.GetText("q"), "1,5");
+// A wall-type index outside the three types (no button checked, a stray value) presets the
+// factor of the type ReadInput reads it as: unreinforced masonry.
+TEST(PresetBehaviourFactor, WritesTheFactorOfTheWallTypeAsReadInputReadsIt) {
+    const std::pair<int, const char*> cases[] = {
+        {wtReinforced, "2,5"}, {wtConfined, "2,0"}, {wtUnreinforced, "1,5"}, {-1, "1,5"}, {3, "1,5"}};
+    for (const auto& [index, factor] : cases) {
+        MapSheet sheet;
+        sheet.SetText("q", "3,7");
+        ClickWallType(sheet, index);
+        EXPECT_EQ(sheet.GetText("q"), factor) << index;
+        EXPECT_EQ(ReadInput(sheet).WallType, WallTypeOf(index)) << index;
+    }
 }
 
 TEST(ParameterGroups, HoldFortyOneEntriesAndOneChoiceWithUniqueKeys) {

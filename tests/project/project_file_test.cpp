@@ -55,8 +55,7 @@ class PresetRoundTripTest : public ProjectFileTest, public testing::WithParamInt
 // The preset wall of each type comes back unchanged and calculates to the same report.
 TEST_P(PresetRoundTripTest, ReopensUnchangedAndCalculatesTheSame) {
     MapSheet sheet;
-    sheet.SetWallType(GetParam());
-    PresetBehaviourFactor(sheet, GetParam());
+    ClickWallType(sheet, GetParam());
     TProject project = PresetProject();
     project.Walls.front() = WallFromSheet(sheet);
     SaveProject(project, File("zid.velmaro"));

@@ -1,31 +1,17 @@
 #include "support/test_support.h"
 
-#include <unistd.h>
-
 #include <algorithm>
-#include <cstdlib>
 
 #include "calc/calculate_wall.h"
+#include "draw/figure_files.h"
 #include "input/parameter_sheet.h"
 #include "input/read_input.h"
 
 namespace velmaro::test {
 
-TempFigureFolder::TempFigureFolder() {
-    std::string pattern = (std::filesystem::temp_directory_path() / "velmaro-test-XXXXXX").string();
-    if (mkdtemp(pattern.data()) == nullptr) throw std::runtime_error("mkdtemp failed");
-    FPath = pattern + "/";
-}
-
-TempFigureFolder::~TempFigureFolder() {
-    std::error_code ignored;
-    std::filesystem::remove_all(FPath, ignored);
-}
-
 TInputData PresetInput(TWallType wallType, const Texts& texts) {
     MapSheet sheet;
-    sheet.SetWallType(wallType);
-    PresetBehaviourFactor(sheet, wallType);
+    ClickWallType(sheet, wallType);
     for (const auto& [key, text] : texts) {
         const auto letter = std::find(GroundTypeLetters.begin(), GroundTypeLetters.end(), text);
         if (sheet.HasChoice(key) && letter != GroundTypeLetters.end()) {
@@ -39,7 +25,8 @@ TInputData PresetInput(TWallType wallType, const Texts& texts) {
 
 TReport Calculate(const TInputData& input, const std::string& folder) {
     TReport report;
-    CalculateWall(input, report, folder);
+    TFigureFiles figures(folder);
+    CalculateWall(input, report, figures);
     return report;
 }
 

@@ -10,21 +10,9 @@
 
 #include "input/wall_input.h"
 #include "report/report.h"
+#include "support/temp_figure_folder.h"
 
 namespace velmaro::test {
-
-// A fresh, empty temporary folder for figure files, ending in '/', removed on destruction.
-class TempFigureFolder {
-  public:
-    TempFigureFolder();
-    ~TempFigureFolder();
-    TempFigureFolder(const TempFigureFolder&) = delete;
-    TempFigureFolder& operator=(const TempFigureFolder&) = delete;
-    const std::string& Path() const { return FPath; }
-
-  private:
-    std::string FPath;
-};
 
 // Texts typed into the input sheet: (key, text) in typing order.
 using Texts = std::vector<std::pair<std::string, std::string>>;

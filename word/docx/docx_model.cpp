@@ -8,10 +8,10 @@ namespace velmaro::docx {
 namespace {
 
 constexpr std::array<TStyleInfo, 4> Styles = {{
-    {TStyle::Normal, -1, "Normal", "Normal", "Normal"},
-    {TStyle::Title, -63, "Title", "Title", "Title"},
-    {TStyle::Heading1, -2, "Heading1", "Heading 1", "heading 1"},
-    {TStyle::Heading2, -3, "Heading2", "Heading 2", "heading 2"},
+    {TStyle::Normal, wdStyleNormal, "Normal", "Normal", "Normal"},
+    {TStyle::Title, wdStyleTitle, "Title", "Title", "Title"},
+    {TStyle::Heading1, wdStyleHeading1, "Heading1", "Heading 1", "heading 1"},
+    {TStyle::Heading2, wdStyleHeading2, "Heading2", "Heading 2", "heading 2"},
 }};
 
 char16_t Lower(char16_t c) {

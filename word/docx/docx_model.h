@@ -12,11 +12,11 @@
 #include <variant>
 #include <vector>
 
-#include "word/word_calls.h"
+#include "word/word_vocabulary.h"
 
 namespace velmaro::docx {
 
-constexpr std::int32_t AutomaticColor = WordAutomaticColor;
+constexpr std::int32_t AutomaticColor = wdColorAutomatic;
 
 // The built-in paragraph styles of a new document.
 enum class TStyle { Normal, Title, Heading1, Heading2 };
@@ -92,7 +92,7 @@ struct TCell {
 
 // How a table's column widths follow its contents: Word's wdAutoFitFixed, wdAutoFitContent
 // and wdAutoFitWindow.
-enum class TAutoFit { Fixed = 0, Content = 1, Window = 2 };
+enum class TAutoFit { Fixed = wdAutoFitFixed, Content = wdAutoFitContent, Window = wdAutoFitWindow };
 
 struct TTable {
     std::vector<std::vector<TCell>> Rows;

@@ -32,6 +32,11 @@ struct TZipSourceDeleter {
     void operator()(zip_source_t* source) const { zip_source_free(source); }
 };
 
+// An archive not closed is discarded: nothing is written to its source.
+struct TZipDiscarder {
+    void operator()(zip_t* archive) const { zip_discard(archive); }
+};
+
 }  // namespace
 
 void TPackage::AddPart(std::string name, std::string contentType, std::string data) {
@@ -110,27 +115,26 @@ std::string TPackage::Zip() const {
     std::unique_ptr<zip_source_t, TZipSourceDeleter> memory(zip_source_buffer_create(nullptr, 0, 0, &error));
     if (!memory) RaiseZipError("memorija", &error);
     zip_source_keep(memory.get());
-    zip_t* archive = zip_open_from_source(memory.get(), ZIP_TRUNCATE, &error);
-    if (archive == nullptr) RaiseZipError("otvaranje", &error);
+    std::unique_ptr<zip_t, TZipDiscarder> archive(zip_open_from_source(memory.get(), ZIP_TRUNCATE, &error));
+    if (!archive) RaiseZipError("otvaranje", &error);
     for (const TEntry& entry : entries) {
-        zip_source_t* source = zip_source_buffer(archive, entry.Data.data(), entry.Data.size(), 0);
+        std::unique_ptr<zip_source_t, TZipSourceDeleter> source(
+            zip_source_buffer(archive.get(), entry.Data.data(), entry.Data.size(), 0));
         const zip_int64_t index =
-            source == nullptr ? -1 : zip_file_add(archive, entry.Name.c_str(), source, ZIP_FL_ENC_UTF_8);
-        if (index < 0) zip_source_free(source);
-        if (index < 0 || zip_set_file_compression(archive, static_cast<zip_uint64_t>(index),
+            source ? zip_file_add(archive.get(), entry.Name.c_str(), source.get(), ZIP_FL_ENC_UTF_8) : -1;
+        if (index >= 0) source.release();  // the archive owns it now
+        if (index < 0 || zip_set_file_compression(archive.get(), static_cast<zip_uint64_t>(index),
                                                   entry.Stored ? ZIP_CM_STORE : ZIP_CM_DEFLATE,
                                                   entry.Stored ? 0 : 1) < 0) {
-            zip_error_t* archiveError = zip_get_error(archive);
-            const std::string message = zip_error_strerror(archiveError);
-            zip_discard(archive);
-            throw std::runtime_error("Dokument se ne može sastaviti (" + entry.Name + "): " + message);
+            throw std::runtime_error("Dokument se ne može sastaviti (" + entry.Name +
+                                     "): " + zip_error_strerror(zip_get_error(archive.get())));
         }
     }
-    if (zip_close(archive) < 0) {
-        const std::string message = zip_error_strerror(zip_get_error(archive));
-        zip_discard(archive);
-        throw std::runtime_error("Dokument se ne može sastaviti: " + message);
+    if (zip_close(archive.get()) < 0) {
+        throw std::runtime_error(std::string("Dokument se ne može sastaviti: ") +
+                                 zip_error_strerror(zip_get_error(archive.get())));
     }
+    archive.release();  // closed and freed by zip_close
 
     if (zip_source_open(memory.get()) < 0) RaiseZipError("čitanje", zip_source_error(memory.get()));
     zip_source_seek(memory.get(), 0, SEEK_END);

@@ -40,11 +40,11 @@ std::string HexColor(std::int32_t color) {
 
 const char* AlignmentValue(int alignment) {
     switch (alignment) {
-        case 1:
+        case wdAlignParagraphCenter:
             return "center";
-        case 2:
+        case wdAlignParagraphRight:
             return "right";
-        case 3:
+        case wdAlignParagraphJustify:
             return "both";
         default:
             return "left";

@@ -133,5 +133,25 @@ TEST_F(DocxServerTest, RefusesWhatWordWouldRefuse) {
               "Naredba nije dostupna jer nijedan dokument nije otvoren.");
 }
 
+// A property write carries exactly one value, on every object of the server.
+TEST_F(DocxServerTest, APropertyWriteWithoutOneValueIsRefused) {
+    const std::vector<std::pair<Variant, std::string_view>> properties = {
+        {Selection.Get("Font"), "Bold"},
+        {Selection.Get("ParagraphFormat"), "Alignment"},
+        {Document.Get("PageSetup"), "TopMargin"},
+        {Selection, "Style"},
+        {Word, "Visible"},
+    };
+    const std::vector<Variant> twoValues = {Variant::Integer(1), Variant::Integer(1)};
+    for (const auto& [object, property] : properties) {
+        for (const std::span<const Variant> values :
+             {std::span<const Variant>(), std::span<const Variant>(twoValues)}) {
+            EXPECT_EQ(Message([&] { object.ObjectReference()->Invoke(TInvokeKind::Set, property, values); }),
+                      "Pogrešan broj argumenata za " + std::string(property) + ".")
+                << property << " " << values.size();
+        }
+    }
+}
+
 }  // namespace
 }  // namespace velmaro::docx

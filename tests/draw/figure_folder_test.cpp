@@ -1,4 +1,4 @@
-#include "calc/figure_folder.h"
+#include "draw/figure_folder.h"
 
 #include <gtest/gtest.h>
 #include <sys/stat.h>

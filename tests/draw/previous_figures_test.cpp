@@ -1,6 +1,6 @@
 // A calculation that fails, however far it got, leaves the figure files of the run before it
 // as they were, so that the results still on screen keep their figures.
-#include "calc/previous_figures.h"
+#include "draw/previous_figures.h"
 
 #include <gtest/gtest.h>
 #include <unistd.h>

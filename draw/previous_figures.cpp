@@ -1,4 +1,4 @@
-#include "calc/previous_figures.h"
+#include "draw/previous_figures.h"
 
 #include <sys/stat.h>
 #include <unistd.h>

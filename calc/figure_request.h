@@ -1,0 +1,82 @@
+// How the figures of a calculation leave it: each figure as a request (its number, file word,
+// caption and the quantities it shows) handed to a figure sink the front end supplies. The
+// calculation never paints; the sink draws the figure, stores it and names its file.
+#pragma once
+
+#include <string>
+#include <variant>
+
+#include "input/wall_input.h"
+
+namespace velmaro {
+
+// Figure 1: the elevation of the wall as the user described it.
+struct TWallViewFigure {
+    TInputData Input;
+};
+
+// Figure 2: the vertical section between two floor slabs with the vertical load and the wind.
+struct TWallSectionFigure {
+    TInputData Input;
+};
+
+// Figure 3: the design response spectrum with the building's period. a_g and the ordinates
+// in g, periods in s.
+struct TSpectrumFigure {
+    double ag = 0;
+    double S = 0;
+    double TB = 0;
+    double TC = 0;
+    double TD = 0;
+    double q = 0;
+    double T1 = 0;
+    double SdT1 = 0;
+};
+
+// Figure 4 of an unreinforced wall: the elastic stress distribution under the base.
+// L, l_c and e in m, σ_max in N/mm².
+struct TBaseStressFigure {
+    double L = 0;
+    double lc = 0;
+    double sigmaMax = 0;
+    double e = 0;
+};
+
+// Figure 4 of a reinforced or confined wall: the equilibrium of forces at the base.
+// L, x, a and b_c in m.
+struct TEquilibriumFigure {
+    bool Confined = false;
+    double L = 0;
+    double x = 0;
+    double a = 0;
+    double bc = 0;
+};
+
+using TFigureData =
+    std::variant<TWallViewFigure, TWallSectionFigure, TSpectrumFigure, TBaseStressFigure, TEquilibriumFigure>;
+
+// One figure of the report: its number (1, 2, … in report order), the word its file is named
+// after ("pogled"), its caption without "Slika N: ", and what it shows.
+struct TFigureRequest {
+    int Number = 0;
+    std::string Word;
+    std::string Caption;
+    TFigureData Data;
+};
+
+// Where the figures of one calculation go. A sink serves one calculation: Write is called
+// once for each figure in figure order, Commit once every section has been written. A sink
+// that goes without Commit withdraws what the failed calculation stored.
+class TFigureSink {
+  public:
+    virtual ~TFigureSink() = default;
+
+    // Draws and stores the figure; returns the path of its file, which the report's figure
+    // item cites. Raises an error with a Croatian message when the figure cannot be stored.
+    virtual std::string Write(const TFigureRequest& figure) = 0;
+
+    // The calculation has succeeded: its figures are kept.
+    virtual void Commit() = 0;
+};
+
+}  // namespace velmaro

@@ -1,0 +1,45 @@
+// A range of a document: its font and paragraph format, collapsing and selecting it.
+#include "word/docx/server_objects.h"
+
+#include <stdexcept>
+
+#include "word/word_vocabulary.h"
+
+namespace velmaro::docx {
+
+Variant TRangeObject::Member(TInvokeKind kind, std::string_view member, std::span<const Variant> args) {
+    if (Is(kind, member, TInvokeKind::Get, "Font")) {
+        // A collapsed range holds no characters to format.
+        return New<TFontObject>([document = Document, range = Range](const TRunEditor& edit) {
+            if (range.At) return;
+            for (const TParagraphRef& paragraph : document->Paragraphs(range)) {
+                for (TInline& element : paragraph->Content)
+                    std::visit([&](auto& e) { edit(e.Format); }, element);
+                edit(paragraph->Mark);
+            }
+        });
+    }
+    if (Is(kind, member, TInvokeKind::Get, "ParagraphFormat")) {
+        return New<TParagraphFormatObject>(
+            [document = Document, range = Range](const TParagraphEditor& edit) {
+                for (const TParagraphRef& paragraph : document->Paragraphs(range))
+                    edit(paragraph->Format);
+            });
+    }
+    if (Is(kind, member, TInvokeKind::Call, "Collapse")) {
+        const std::int32_t direction =
+            args.empty() ? wdCollapseStart : Argument(args, 0, member, 1, 1).ToInteger();
+        if (direction != wdCollapseStart && direction != wdCollapseEnd) RaiseBadValue(member);
+        Range = TRange::Point(Document->Collapse(Range, direction == wdCollapseStart));
+        return {};
+    }
+    if (Is(kind, member, TInvokeKind::Call, "Select")) {
+        CheckCount(args, member, 0, 0);
+        if (!Range.At) throw std::runtime_error("Označiti se može samo točka umetanja.");
+        State->MoveSelection(Document, *Range.At);
+        return {};
+    }
+    RaiseUnknownMember(member);
+}
+
+}  // namespace velmaro::docx
