@@ -1,16 +1,19 @@
 #include "cli/cli.h"
 
+#include <unistd.h>
 #include <algorithm>
-#include <cctype>
+#include <iostream>
 #include <stdexcept>
 #include <string_view>
 
 #include "calc/calculate_wall.h"
 #include "calc/summary.h"
+#include "cli/batch_cli.h"
 #include "draw/figure_files.h"
 #include "draw/figure_folder.h"
 #include "input/parameter_sheet.h"
 #include "input/read_input.h"
+#include "project/csv_walls.h"
 #include "project/project_file.h"
 #include "report/markup.h"
 #include "report/report_text.h"
@@ -84,29 +87,11 @@ int WallTypeIndex(std::string_view name) {
     return static_cast<int>(it - WallTypeKeys.begin());
 }
 
-int GroundTypeChoice(std::string_view letter) {
-    for (std::size_t i = 0; i < GroundTypeLetters.size(); ++i) {
-        if (letter.size() == 1 &&
-            std::toupper(static_cast<unsigned char>(letter[0])) == GroundTypeLetters[i][0]) {
-            return static_cast<int>(i);
-        }
-    }
-    throw std::runtime_error("Neispravna kategorija tla: \"" + TextToUtf8(letter) + "\" (A, B, C, D ili E).");
-}
-
 void ApplyKeyValue(MapSheet& sheet, std::string_view argument) {
     const std::size_t equals = argument.find('=');
     if (equals == std::string_view::npos)
         throw std::runtime_error("Nepoznat argument: " + TextToUtf8(argument));
-    const std::string_view key = argument.substr(0, equals);
-    const std::string_view value = argument.substr(equals + 1);
-    if (sheet.HasChoice(key)) {
-        sheet.SetChoice(key, GroundTypeChoice(value));
-    } else if (sheet.HasEntry(key)) {
-        sheet.SetText(key, value);
-    } else {
-        throw std::runtime_error("Nepoznat parametar: " + TextToUtf8(key));
-    }
+    SetSheetValue(sheet, argument.substr(0, equals), argument.substr(equals + 1));
 }
 
 // What the command line asks for: the preset sheet (or the opened project's wall) with the
@@ -119,7 +104,76 @@ struct TCliArguments {
     std::string Figures;
     std::string Docx;
     std::string Save;
+    // The batch: every wall of the project (--all) and of the spreadsheet export (--csv).
+    bool All = false;
+    std::string Csv;
+    bool Reports = false;
+    std::string SummaryCsv;
+    bool SheetChanged = false;  // a KEY=VALUE or --type, which a batch does not take
+    std::size_t Chosen = 0;     // the project's wall on the sheet
 };
+
+bool IsBatch(const TCliArguments& parsed) {
+    return parsed.All || !parsed.Csv.empty();
+}
+
+// Refuses what a batch, or a run of one wall, does not take.
+void CheckBatchArguments(const TCliArguments& parsed, const std::vector<std::string>& args) {
+    const bool wall = std::find(args.begin(), args.end(), "--wall") != args.end();
+    if (IsBatch(parsed) && (parsed.SheetChanged || !parsed.Docx.empty() || wall))
+        throw std::runtime_error("Uz --all i --csv ne zadaju se KLJUČ=VRIJEDNOST, --type, --wall ni --docx.");
+    if (!IsBatch(parsed) && (parsed.Reports || !parsed.SummaryCsv.empty()))
+        throw std::runtime_error("Argumenti --reports i --summary-csv traže --all ili --csv.");
+}
+
+// The walls of the batch: the opened project's, then the spreadsheet's, which join the
+// project (and, with --save, are saved in it).
+std::vector<TBatchWall> BatchWalls(TCliArguments& parsed, bool opened) {
+    std::vector<TBatchWall> walls;
+    if (opened) {
+        for (const TWall& wall : parsed.Project.Walls)
+            walls.push_back({wall, {}});
+    } else {
+        parsed.Project.Walls.clear();
+    }
+    if (!parsed.Csv.empty()) {
+        for (TCsvWall& row : ReadCsvWalls(parsed.Csv)) {
+            parsed.Project.Walls.push_back(row.Wall);
+            walls.push_back({std::move(row.Wall), "redak " + std::to_string(row.Row)});
+        }
+    }
+    return walls;
+}
+
+// Saves the project of --save; an error is said on `err`.
+bool SaveArgument(const TCliArguments& parsed, std::ostream& err) {
+    if (parsed.Save.empty()) return true;
+    try {
+        SaveProject(parsed.Project, parsed.Save);
+        return true;
+    } catch (const std::exception& e) {
+        err << e.what() << '\n';
+        return false;
+    }
+}
+
+// The batch of --all and --csv.
+int RunBatchArguments(TCliArguments& parsed, const std::vector<std::string>& args, std::ostream& out,
+                      std::ostream& err) {
+    TBatchRequest request;
+    try {
+        request.Walls = BatchWalls(parsed, std::find(args.begin(), args.end(), "--open") != args.end());
+        if (!parsed.Figures.empty()) request.Figures = ChosenFigureFolder(parsed.Figures);
+    } catch (const std::exception& e) {
+        err << e.what() << '\n';
+        return csInputError;
+    }
+    if (!SaveArgument(parsed, err)) return csOtherError;
+    request.Reports = parsed.Reports;
+    request.SummaryCsv = parsed.SummaryCsv;
+    request.ShowProgress = &err == &std::cerr && isatty(STDERR_FILENO) == 1;
+    return RunBatchCli(request, out, err);
+}
 
 // The file named after `option`, raising an error when it is missing.
 const std::string& FileArgument(const std::vector<std::string>& args, std::size_t i, const char* missing) {
@@ -127,8 +181,17 @@ const std::string& FileArgument(const std::vector<std::string>& args, std::size_
     return args[i + 1];
 }
 
-// The project of --open, wherever it stands: its first wall is the sheet the other
-// arguments change. What it leaves out is said on `err`.
+// The index of the wall named `name` (--wall) in the project.
+std::size_t WallIndex(const TProject& project, const std::string& name) {
+    const auto it = std::find_if(project.Walls.begin(), project.Walls.end(),
+                                 [&](const TWall& wall) { return wall.Name == name; });
+    if (it == project.Walls.end())
+        throw std::runtime_error("Projekt nema zida \"" + TextToUtf8(name) + "\".");
+    return static_cast<std::size_t>(it - project.Walls.begin());
+}
+
+// The project of --open, wherever it stands: its first wall, or the wall --wall names, is
+// the sheet the other arguments change. What it leaves out is said on `err`.
 void OpenArgument(const std::vector<std::string>& args, TCliArguments& parsed, std::ostream& err) {
     const auto it = std::find(args.begin(), args.end(), "--open");
     if (it == args.end()) return;
@@ -136,7 +199,14 @@ void OpenArgument(const std::vector<std::string>& args, TCliArguments& parsed, s
     TOpenedProject opened = OpenProject(FileArgument(args, i, "Argumentu --open nedostaje ime projekta."));
     if (!opened.Warning.empty()) err << opened.Warning << '\n';
     parsed.Project = std::move(opened.Project);
-    ApplyWall(parsed.Project.Walls.front(), parsed.Sheet);
+    const auto wall = std::find(args.begin(), args.end(), "--wall");
+    const std::size_t chosen =
+        wall == args.end()
+            ? 0
+            : WallIndex(parsed.Project, FileArgument(args, static_cast<std::size_t>(wall - args.begin()),
+                                                     "Argumentu --wall nedostaje ime zida."));
+    parsed.Chosen = chosen;
+    ApplyWall(parsed.Project.Walls[chosen], parsed.Sheet);
 }
 
 TCliArguments ParseArguments(const std::vector<std::string>& args, std::ostream& err) {
@@ -146,6 +216,18 @@ TCliArguments ParseArguments(const std::vector<std::string>& args, std::ostream&
     for (std::size_t i = 0; i < args.size(); ++i) {
         if (args[i] == "--open") {
             ++i;
+        } else if (args[i] == "--wall") {
+            if (std::find(args.begin(), args.end(), "--open") == args.end())
+                throw std::runtime_error("Argument --wall traži i --open PROJEKT.");
+            ++i;
+        } else if (args[i] == "--all") {
+            parsed.All = true;
+        } else if (args[i] == "--reports") {
+            parsed.Reports = true;
+        } else if (args[i] == "--csv") {
+            parsed.Csv = FileArgument(args, i++, "Argumentu --csv nedostaje ime datoteke.");
+        } else if (args[i] == "--summary-csv") {
+            parsed.SummaryCsv = FileArgument(args, i++, "Argumentu --summary-csv nedostaje ime datoteke.");
         } else if (args[i] == "--save") {
             parsed.Save = FileArgument(args, i++, "Argumentu --save nedostaje ime projekta.");
         } else if (args[i] == "--figures") {
@@ -159,22 +241,19 @@ TCliArguments ParseArguments(const std::vector<std::string>& args, std::ostream&
         } else if (args[i] == "--type") {
             if (i + 1 == args.size()) throw std::runtime_error("Argumentu --type nedostaje tip ziđa.");
             ClickWallType(sheet, WallTypeIndex(args[++i]));
+            parsed.SheetChanged = true;
         } else {
             ApplyKeyValue(sheet, args[i]);
+            parsed.SheetChanged = true;
         }
     }
+    CheckBatchArguments(parsed, args);
     return parsed;
 }
 
 bool AllChecksPassed() {
     const auto& items = SummaryItems();
     return std::all_of(items.begin(), items.end(), [](const TSummaryItem& item) { return item.Passed; });
-}
-
-// The report text with the platform's line ends.
-std::string UnixLines(std::string text) {
-    text.erase(std::remove(text.begin(), text.end(), '\r'), text.end());
-    return text;
 }
 
 }  // namespace
@@ -191,16 +270,10 @@ int RunCli(const std::vector<std::string>& args, std::ostream& out, std::ostream
         err << e.what() << '\n';
         return csInputError;
     }
+    if (IsBatch(parsed)) return RunBatchArguments(parsed, args, out, err);
     // The sheet is saved as it stands, before any value of it is read.
-    if (!parsed.Save.empty()) {
-        try {
-            parsed.Project.Walls.front() = WallFromSheet(parsed.Sheet);
-            SaveProject(parsed.Project, parsed.Save);
-        } catch (const std::exception& e) {
-            err << e.what() << '\n';
-            return csOtherError;
-        }
-    }
+    parsed.Project.Walls[parsed.Chosen] = WallFromSheet(parsed.Sheet);
+    if (!SaveArgument(parsed, err)) return csOtherError;
     TInputData input;
     try {
         input = ReadInput(parsed.Sheet);
