@@ -25,7 +25,7 @@ constexpr std::string_view WallNameKey = "zid";
 using TRow = std::vector<std::string>;
 
 // The rows of the text as libcsv splits them (quoted fields may hold the separator, quotes
-// and line breaks); a row of blanks only is left out.
+// and line breaks); an empty line is left out.
 struct TRows {
     std::vector<TRow> Rows;
     TRow Current;
@@ -53,17 +53,16 @@ unsigned char Separator(std::string_view text) {
 
 std::vector<TRow> SplitRows(std::string_view text, const std::string& path) {
     csv_parser parser{};
-    if (csv_init(&parser, 0) != 0) Refuse(path, "nema dovoljno memorije.");
+    if (csv_init(&parser, CSV_STRICT | CSV_STRICT_FINI) != 0) Refuse(path, "nema dovoljno memorije.");
     csv_set_delim(&parser, Separator(text));
     TRows rows;
     const bool parsed =
         csv_parse(&parser, text.data(), text.size(), AddField, EndRow, &rows) == text.size() &&
         csv_fini(&parser, AddField, EndRow, &rows) == 0;
-    const int error = csv_error(&parser);
     csv_free(&parser);
     if (!parsed) {
-        Refuse(path, "redak " + std::to_string(rows.Rows.size() + 1) + " se ne može pročitati (" +
-                         csv_strerror(error) + ").");
+        Refuse(path, "redak " + std::to_string(rows.Rows.size() + 1) +
+                         " se ne može pročitati: navodnici nisu ispravno zatvoreni.");
     }
     return std::move(rows.Rows);
 }
