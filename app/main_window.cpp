@@ -27,6 +27,7 @@
 #include <QSettings>
 #include <QSignalBlocker>
 #include <QStandardPaths>
+#include <QStatusBar>
 #include <QTabWidget>
 #include <QUrl>
 #include <QVBoxLayout>
@@ -36,6 +37,8 @@
 #include "calc/calculate_wall.h"
 #include "draw/figure_files.h"
 #include "draw/figure_folder.h"
+#include "input/input_error.h"
+#include "input/parameter_help.h"
 #include "input/read_input.h"
 #include "project/project_file.h"
 #include "report/markup.h"
@@ -156,13 +159,16 @@ void TfrmMain::BuildUI() {
     pcMain = new QTabWidget(this);
     pcMain->setObjectName("pcMain");
     layout->addWidget(pcMain, 1);
-    tsInput = AddPage(pcMain, "tsInput", "Ulazni podaci");
-    tsResults = AddPage(pcMain, "tsResults", "Rezultati");
-    tsFigures = AddPage(pcMain, "tsFigures", "Slike");
+    tsInput = AddPage(pcMain, "tsInput", "&Ulazni podaci");
+    tsResults = AddPage(pcMain, "tsResults", "&Rezultati");
+    tsFigures = AddPage(pcMain, "tsFigures", "&Slike");
+    layout->addWidget(BuildStatusBar());
 
     BuildInputPage();
     BuildResultsPage();
     BuildFiguresPage();
+    BuildShortcuts();
+    EnableGroupsOfWallType();
 }
 
 QAction* TfrmMain::AddMenuAction(QMenu* menu, const char* name, std::string_view caption,
@@ -173,9 +179,16 @@ QAction* TfrmMain::AddMenuAction(QMenu* menu, const char* name, std::string_view
     return action;
 }
 
+// The menu bar: "Datoteka", then "Pomoć".
 QMenuBar* TfrmMain::BuildMenuBar() {
     auto* bar = new QMenuBar(this);
     bar->setObjectName("mnuMain");
+    AddFileMenu(bar);
+    AddHelpMenu(bar);
+    return bar;
+}
+
+void TfrmMain::AddFileMenu(QMenuBar* bar) {
     QMenu* file = bar->addMenu(ToQString("&Datoteka"));
     file->setObjectName("mnuFile");
     connect(AddMenuAction(file, "actNew", "&Novi", QKeySequence::New), &QAction::triggered, this,
@@ -197,18 +210,17 @@ QMenuBar* TfrmMain::BuildMenuBar() {
     file->addSeparator();
     connect(AddMenuAction(file, "actQuit", "I&zlaz", QKeySequence("Ctrl+Q")), &QAction::triggered, this,
             &QWidget::close);
-    return bar;
 }
 
 QWidget* TfrmMain::BuildTopPanel() {
     auto* panel = new QWidget(this);
     panel->setObjectName("pnlTop");
     panel->setFixedHeight(44);
-    auto* calculate = new QPushButton(ToQString("Proračunaj"), panel);
+    auto* calculate = new QPushButton(ToQString("&Proračunaj"), panel);
     calculate->setObjectName("btnCalculate");
     calculate->setGeometry(8, 8, 130, 28);
     connect(calculate, &QPushButton::clicked, this, &TfrmMain::CalculateClick);
-    auto* exportButton = new QPushButton(ToQString("Izvoz u Word"), panel);
+    auto* exportButton = new QPushButton(ToQString("Izvoz u &Word"), panel);
     exportButton->setObjectName("btnExport");
     exportButton->setGeometry(146, 8, 130, 28);
     connect(exportButton, &QPushButton::clicked, this, &TfrmMain::ExportClick);
@@ -219,10 +231,12 @@ QWidget* TfrmMain::BuildTopPanel() {
 
 // The scrolled sheet: the wall-type choice, then the parameter groups in table order.
 void TfrmMain::BuildInputPage() {
+    QVBoxLayout* layout = PageLayout(tsInput);
+    layout->addWidget(AddWarningBand());
     sbInput = new QScrollArea(tsInput);
     sbInput->setObjectName("sbInput");
     sbInput->setFrameShape(QFrame::NoFrame);
-    PageLayout(tsInput)->addWidget(sbInput);
+    layout->addWidget(sbInput);
     FSheet = new QWidget;
     FSheet->setObjectName("sheet");
     sbInput->setWidget(FSheet);
@@ -233,6 +247,8 @@ void TfrmMain::BuildInputPage() {
         for (const TParameter& parameter : group.Parameters) {
             if (parameter.IsChoice) {
                 AddCombo(parameter.Key, parameter.Label, GroundTypeItems, GroundTypePresetIndex);
+            } else if (!parameter.Items.empty()) {
+                AddCombo(parameter.Key, parameter.Label, parameter.Items, 0);
             } else {
                 AddEdit(parameter.Key, parameter.Label, parameter.Preset, parameter.Unit);
             }
@@ -264,10 +280,14 @@ void TfrmMain::BuildWallTypeChoice() {
         WallTypeClick();
         MarkModified();
     });
+    FShownWallType = WallTypePresetIndex;
     FNextTop += WallTypeHeight + SheetMargin;
 }
 
 void TfrmMain::BuildResultsPage() {
+    QVBoxLayout* layout = PageLayout(tsResults);
+    FStaleResults = AddStaleBand(tsResults, "lblStaleResults");
+    layout->addWidget(FStaleResults);
     memResults = new QPlainTextEdit(tsResults);
     memResults->setObjectName("memResults");
     memResults->setReadOnly(true);
@@ -275,11 +295,13 @@ void TfrmMain::BuildResultsPage() {
     memResults->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
     memResults->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
     memResults->setFont(ReportFont());
-    PageLayout(tsResults)->addWidget(memResults);
+    layout->addWidget(memResults);
 }
 
 void TfrmMain::BuildFiguresPage() {
     QVBoxLayout* layout = PageLayout(tsFigures);
+    FStaleFigures = AddStaleBand(tsFigures, "lblStaleFigures");
+    layout->addWidget(FStaleFigures);
     auto* panel = new QWidget(tsFigures);
     panel->setObjectName("pnlFigures");
     panel->setFixedHeight(36);
@@ -305,13 +327,17 @@ void TfrmMain::AddGroup(std::string_view heading, int rows) {
     FGroup->setObjectName(ToQString(heading));
     const int height = rows * RowHeight + GroupFrame;
     FGroup->setGeometry(SheetMargin, FNextTop, GroupWidth, height);
+    FGroups.emplace(heading, FGroup);
     FNextTop += height + SheetMargin;
     FRow = 0;
 }
 
 QPoint TfrmMain::AddRowLabel(std::string_view key, std::string_view label) {
     const QPoint row((FRow % 2) * ColumnWidth, (FRow / 2) * RowHeight);
-    AddLabel(label, "lbl" + ToQString(key), FGroup, row.x() + LabelLeft, row.y() + LabelTop);
+    QLabel* rowLabel =
+        AddLabel(label, "lbl" + ToQString(key), FGroup, row.x() + LabelLeft, row.y() + LabelTop);
+    if (const TParameter* parameter = FindParameter(key))
+        rowLabel->setToolTip(ToQString(HelpText(*parameter)));
     ++FRow;
     return row;
 }
@@ -327,6 +353,7 @@ void TfrmMain::AddEdit(std::string_view key, std::string_view label, std::string
     if (hasUnit) AddLabel(unit, "lblUnit" + ToQString(key), FGroup, row.x() + UnitLeft, row.y() + LabelTop);
     connect(edit, &QLineEdit::textEdited, this, &TfrmMain::MarkModified);
     FEdits.emplace(key, edit);
+    ConnectGuidance(edit);
 }
 
 void TfrmMain::AddCombo(std::string_view key, std::string_view label, std::span<const std::string_view> items,
@@ -340,16 +367,26 @@ void TfrmMain::AddCombo(std::string_view key, std::string_view label, std::span<
     combo->setCurrentIndex(presetIndex);
     connect(combo, &QComboBox::activated, this, &TfrmMain::MarkModified);
     FCombos.emplace(key, combo);
+    GuardWheel(combo);
+    if (const TParameter* parameter = FindParameter(key)) combo->setToolTip(ToQString(HelpText(*parameter)));
+    connect(combo, &QComboBox::currentIndexChanged, this, &TfrmMain::MarkStale);
+    if (key != SoilKey) connect(combo, &QComboBox::currentIndexChanged, this, &TfrmMain::CatalogueChange);
 }
 
+// A list entry's text is the item chosen.
 std::optional<std::string> TfrmMain::FindText(std::string_view key) const {
-    const auto it = FEdits.find(key);
-    if (it == FEdits.end()) return std::nullopt;
-    return it->second->text().toStdString();
+    if (const auto it = FEdits.find(key); it != FEdits.end()) return it->second->text().toStdString();
+    if (const auto it = FCombos.find(key); it != FCombos.end() && key != SoilKey)
+        return it->second->currentText().toStdString();
+    return std::nullopt;
 }
 
 void TfrmMain::SetText(std::string_view key, std::string_view text) {
     if (const auto it = FEdits.find(key); it != FEdits.end()) it->second->setText(ToQString(text));
+    if (const auto it = FCombos.find(key); it != FCombos.end() && key != SoilKey) {
+        const int index = it->second->findText(ToQString(text));
+        if (index >= 0) it->second->setCurrentIndex(index);
+    }
 }
 
 int TfrmMain::GetChoice(std::string_view key) const {
@@ -370,20 +407,19 @@ void TfrmMain::SetWallType(int index) {
     if (QAbstractButton* button = FWallTypes->button(index)) button->setChecked(true);
 }
 
-void TfrmMain::BringToFront() {
-    pcMain->setCurrentWidget(tsInput);
-}
-
 void TfrmMain::RunCalculation() {
     const TInputData input = ReadInput(*this);
     FReport = std::make_unique<TReport>();
     TFigureFiles figures(FigureFolder());
     CalculateWall(input, *FReport, figures);
     ShowReport(*FReport);
+    ShowWarnings(input.Warnings);
 }
 
 void TfrmMain::ShowReport(const TReport& report) {
     memResults->setPlainText(ToQString(ReportToText(report)));
+    FStaleResults->hide();
+    FStaleFigures->hide();
     // The first figure is shown below, once the list and the paths agree again.
     const QSignalBlocker quiet(cbFigures);
     cbFigures->clear();
@@ -401,17 +437,22 @@ void TfrmMain::ShowReport(const TReport& report) {
 
 void TfrmMain::CalculateClick() {
     std::optional<std::string> failure;
+    std::vector<std::string> fields;
     {
         // The cursor is back before the error box opens.
         const TWaitCursor hourglass;
         try {
             RunCalculation();
             pcMain->setCurrentWidget(tsResults);
+        } catch (const TInputError& e) {
+            failure = e.what();
+            fields = e.Keys();
         } catch (const std::exception& e) {
             failure = e.what();
         }
     }
     if (failure) ShowError(*failure);
+    MarkFields(fields);
 }
 
 void TfrmMain::ExportClick() {
@@ -422,12 +463,16 @@ void TfrmMain::ExportClick() {
     QSettings().setValue(DocumentFolderSetting, document.absolutePath());
     const QDateTime before = document.exists() ? document.lastModified() : QDateTime();
     std::optional<std::string> failure;
+    std::vector<std::string> fields;
     {
         // The cursor is back before a message box opens.
         const TWaitCursor hourglass;
         try {
             RunCalculation();
             ExportReport(*FReport, *chosen);
+        } catch (const TInputError& e) {
+            failure = "Greška: " + std::string(e.what());
+            fields = e.Keys();
         } catch (const std::exception& e) {
             failure = "Greška: " + std::string(e.what());
         }
@@ -437,6 +482,7 @@ void TfrmMain::ExportClick() {
     const QFileInfo after(ToQString(*chosen));
     if (after.exists() && (!before.isValid() || after.lastModified() != before)) OpenDocument(*chosen);
     if (failure) ShowError(*failure);
+    MarkFields(fields);
 }
 
 std::string TfrmMain::ProjectName() const {
@@ -477,10 +523,6 @@ void TfrmMain::FigureChange() {
     QImage image;
     if (!image.load(ToQString(path))) throw std::runtime_error("Slika se ne može učitati: " + path);
     imgFigure->SetImage(image);
-}
-
-void TfrmMain::WallTypeClick() {
-    PresetBehaviourFactor(*this);
 }
 
 void TfrmMain::ShowError(const std::string& message) {

@@ -24,10 +24,15 @@ class QMenu;
 class QMenuBar;
 class QComboBox;
 class QGroupBox;
+class QLabel;
 class QLineEdit;
+class QMenu;
+class QMenuBar;
 class QPlainTextEdit;
 class QScrollArea;
+class QStatusBar;
 class QTabWidget;
+class QTextBrowser;
 
 namespace velmaro {
 
@@ -101,15 +106,22 @@ class TfrmMain : public QWidget, public ParameterSheet {
     // the picture stays. Raises an error when the file exists but cannot be read.
     void FigureChange();
 
-    // The user chose another wall type: its preset behaviour factor goes into "q".
+    // The user chose another wall type: its preset behaviour factor goes into "q" (the status
+    // bar says so when it replaces a value typed), and the groups that do not apply to it are
+    // disabled, their values kept.
     void WallTypeClick();
+
+    // F1 and "Pomoć → Upute": the user guide in a window of its own.
+    void ShowGuide();
+
+    // True while the results on screen were calculated from other input than the sheet's.
+    bool ResultsAreStale() const;
 
     // The report of the last run; none before the first run.
     const TReport* Report() const { return FReport.get(); }
 
   protected:
     std::optional<std::string> FindText(std::string_view key) const override;
-    void BringToFront() override;
 
     // The modal error box with one OK button; a test replaces it to read the message.
     virtual void ShowError(const std::string& message);
@@ -158,9 +170,31 @@ class TfrmMain : public QWidget, public ParameterSheet {
 
     void BuildUI();
     QMenuBar* BuildMenuBar();
+    // The menu "Datoteka": the project file, the Word export and the end of the program.
+    void AddFileMenu(QMenuBar* bar);
     QAction* AddMenuAction(QMenu* menu, const char* name, std::string_view caption,
                            const QKeySequence& shortcut);
     QWidget* BuildTopPanel();
+    // The menu "Pomoć" at the end of `bar`, with "Upute" (F1); other help entries join it.
+    QMenu* AddHelpMenu(QMenuBar* bar);
+    QStatusBar* BuildStatusBar();
+    QLabel* AddStaleBand(QWidget* page, const char* name);
+    QLabel* AddWarningBand();
+    void BuildShortcuts();
+    void ConnectGuidance(QLineEdit* edit);
+    // A list on the sheet changes by the wheel only once it has the focus: the wheel over the
+    // sheet scrolls it instead of changing the ground type or the catalogue unnoticed.
+    void GuardWheel(QComboBox* combo);
+    // Opens the sheet at the first of `keys`, focused, and frames each field in red until it
+    // is edited.
+    void MarkFields(const std::vector<std::string>& keys);
+    // Shows the warnings of the last run's input in the band over the sheet and the status bar.
+    void ShowWarnings(const std::vector<TInputWarning>& warnings);
+    // Any edit after a run: the bands over the results say that they are out of date.
+    void MarkStale();
+    void EnableGroupsOfWallType();
+    // A catalogue choice: its values go into the material entries, the status bar says which.
+    void CatalogueChange();
     void BuildInputPage();
     void BuildWallTypeChoice();
     void BuildResultsPage();
@@ -186,6 +220,13 @@ class TfrmMain : public QWidget, public ParameterSheet {
     QGroupBox* rgWallType = nullptr;
     QButtonGroup* FWallTypes = nullptr;
     QPlainTextEdit* memResults = nullptr;
+    QStatusBar* FStatus = nullptr;
+    QLabel* FWarningBand = nullptr;
+    QLabel* FStaleResults = nullptr;
+    QLabel* FStaleFigures = nullptr;
+    QTextBrowser* FGuide = nullptr;
+    std::map<std::string, QGroupBox*> FGroups;  // by heading
+    int FShownWallType = 0;                     // the wall type whose preset q was last written
     QComboBox* cbFigures = nullptr;
     TFigureView* imgFigure = nullptr;
 

@@ -87,6 +87,12 @@ void WriteSeismicParameters(TCalcContext& ctx) {
                     in.alphaM, NoUnit);
 }
 
+// The values accepted but unusual, each as a note under the input.
+void WriteInputWarnings(TCalcContext& ctx) {
+    for (const TInputWarning& warning : ctx.In.Warnings)
+        ctx.Report.AddText("Napomena: " + warning.Text);
+}
+
 }  // namespace
 
 void WriteReportHead(TCalcContext& ctx) {
@@ -107,6 +113,7 @@ void WriteInputEcho(TCalcContext& ctx) {
     WriteMaterial(ctx);
     WriteActions(ctx);
     WriteSeismicParameters(ctx);
+    WriteInputWarnings(ctx);
 }
 
 }  // namespace velmaro

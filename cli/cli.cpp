@@ -11,6 +11,9 @@
 #include "cli/batch_cli.h"
 #include "draw/figure_files.h"
 #include "draw/figure_folder.h"
+#include "input/input_error.h"
+#include "input/material_catalogue.h"
+#include "input/parameter_help.h"
 #include "input/parameter_sheet.h"
 #include "input/read_input.h"
 #include "project/csv_walls.h"
@@ -52,43 +55,19 @@ constexpr std::string_view Usage =
     "  --reports        nakon sažetka ispisuje se izvještaj svakog zida\n"
     "  --summary-csv DATOTEKA\n"
     "                   sažetak se sprema kao tablica (redak po zidu, η svake provjere)\n"
-    "  --help           ovaj opis\n"
+    "  --help           ovaj opis i popis parametara ulaznog lista\n"
     "\n"
     "Argumenti se primjenjuju redom kojim su navedeni.\n"
     "Izlazni status: 0 sve provjere zadovoljavaju, 1 izvještaj je ispisan, ali neka provjera\n"
-    "ne zadovoljava, 2 pogreška u ulaznim podacima, 3 druga pogreška; skup zidova (--all,\n"
-    "--csv) ima status svog najlošijeg zida. Slike skupa zidova crtaju se samo uz --figures,\n"
-    "svakog zida u svoju mapu: MAPA/zid_001/, MAPA/zid_002/, ...\n"
+    "ne zadovoljava, 2 pogreška u ulaznim podacima, 3 druga pogreška. Neobične vrijednosti\n"
+    "ispisuju se na standardni izlaz za pogreške kao upozorenja i u izvještaju kao napomene.\n"
+    "Izbor iz kataloga materijala (unit=..., unitGroup=..., mortar=...) upisuje K, fvk0, fxk1\n"
+    "i fm; kasniji argumenti imaju prednost. Skup zidova (--all, --csv) ima status svog\n"
+    "najlošijeg zida; njegove slike crtaju se samo uz --figures, svakog zida u svoju mapu:\n"
+    "MAPA/zid_001/, MAPA/zid_002/, ...\n"
     "\n"
-    "Ključevi ulaznog lista (oznaka, jedinica, zadana vrijednost):\n";
-
-// Width of the key column in the listing of --help.
-constexpr std::size_t KeyColumn = 8;
-
-// One line of the key listing: key, label, unit where there is one, preset value.
-std::string KeyLine(const TParameter& parameter) {
-    std::string line = "  " + std::string(parameter.Key);
-    line.append(KeyColumn > parameter.Key.size() ? KeyColumn - parameter.Key.size() : 1, ' ');
-    line += parameter.Label;
-    if (parameter.IsChoice) {
-        line += "; A ... E; zadano " + std::string(GroundTypeLetters[GroundTypePresetIndex]);
-    } else {
-        if (parameter.Unit != "#") line += " [" + std::string(parameter.Unit) + "]";
-        line += "; zadano " + std::string(parameter.Preset);
-    }
-    return line + "\n";
-}
-
-// The usage, then every key of the parameter table.
-std::string HelpText() {
-    std::string text(Usage);
-    for (const TParameterGroup& group : ParameterGroups) {
-        text += "\n " + std::string(group.Heading) + "\n";
-        for (const TParameter& parameter : group.Parameters)
-            text += KeyLine(parameter);
-    }
-    return text;
-}
+    "Ključevi ulaznog lista (oznaka, jedinica, zadana vrijednost; ispod opis, izvor i uobičajeni\n"
+    "raspon):\n";
 
 int WallTypeIndex(std::string_view name) {
     const auto it = std::find(WallTypeKeys.begin(), WallTypeKeys.end(), name);
@@ -99,11 +78,29 @@ int WallTypeIndex(std::string_view name) {
     return static_cast<int>(it - WallTypeKeys.begin());
 }
 
-void ApplyKeyValue(MapSheet& sheet, std::string_view argument) {
+// Sets a list entry to one of its items and fills the values the catalogue gives for it.
+void ApplyListItem(MapSheet& sheet, const TParameter& parameter, std::string_view value, std::ostream& err) {
+    if (std::find(parameter.Items.begin(), parameter.Items.end(), value) == parameter.Items.end()) {
+        throw TInputError(FieldName(parameter) + ": nepoznata vrijednost \"" + TextToUtf8(value) +
+                              "\"; moguće: " + ItemList(parameter.Items) + ".",
+                          {std::string(parameter.Key)});
+    }
+    sheet.SetText(parameter.Key, value);
+    if (const std::string filled = FillFromCatalogue(sheet); !filled.empty()) err << filled << '\n';
+}
+
+void ApplyKeyValue(MapSheet& sheet, std::string_view argument, std::ostream& err) {
     const std::size_t equals = argument.find('=');
     if (equals == std::string_view::npos)
         throw std::runtime_error("Nepoznat argument: " + TextToUtf8(argument));
-    SetSheetValue(sheet, argument.substr(0, equals), argument.substr(equals + 1));
+    const std::string_view key = argument.substr(0, equals);
+    const std::string_view value = argument.substr(equals + 1);
+    const TParameter* parameter = FindParameter(key);
+    if (!sheet.HasChoice(key) && parameter != nullptr && !parameter->Items.empty()) {
+        ApplyListItem(sheet, *parameter, value, err);
+    } else {
+        SetSheetValue(sheet, key, value);
+    }
 }
 
 // What the command line asks for: the preset sheet (or the opened project's wall) with the
@@ -255,7 +252,7 @@ TCliArguments ParseArguments(const std::vector<std::string>& args, std::ostream&
             ClickWallType(sheet, WallTypeIndex(args[++i]));
             parsed.SheetChanged = true;
         } else {
-            ApplyKeyValue(sheet, args[i]);
+            ApplyKeyValue(sheet, args[i], err);
             parsed.SheetChanged = true;
         }
     }
@@ -272,7 +269,7 @@ bool AllChecksPassed() {
 
 int RunCli(const std::vector<std::string>& args, std::ostream& out, std::ostream& err) {
     if (std::find(args.begin(), args.end(), "--help") != args.end()) {
-        out << HelpText();
+        out << Usage << ParameterListing();
         return csAllPassed;
     }
     TCliArguments parsed;
@@ -289,6 +286,8 @@ int RunCli(const std::vector<std::string>& args, std::ostream& out, std::ostream
     TInputData input;
     try {
         input = ReadInput(parsed.Sheet);
+        for (const TInputWarning& warning : input.Warnings)
+            err << "Upozorenje: " << warning.Text << '\n';
     } catch (const std::exception& e) {
         err << e.what() << '\n';
         return csInputError;

@@ -2,6 +2,7 @@
 
 #include <stdexcept>
 
+#include "input/input_error.h"
 #include "input/number_reading.h"
 #include "report/markup.h"
 
@@ -15,10 +16,11 @@ double ParameterSheet::GetNumber(std::string_view key) {
     return *value;
 }
 
-void ParameterSheet::RaiseUnreadable(std::string_view key) {
-    BringToFront();
-    throw std::runtime_error("Neispravna brojčana vrijednost (" + std::string(key) + "): \"" +
-                             TextToUtf8(GetText(key)) + "\"");
+void ParameterSheet::RaiseUnreadable(std::string_view key) const {
+    const TParameter* parameter = FindParameter(key);
+    const std::string name = parameter == nullptr ? std::string(key) : FieldName(*parameter);
+    throw TInputError(name + ": neispravna brojčana vrijednost \"" + TextToUtf8(GetText(key)) + "\"",
+                      {std::string(key)});
 }
 
 std::string ParameterSheet::GetText(std::string_view key) const {

@@ -17,8 +17,8 @@ class ParameterSheet {
     virtual ~ParameterSheet() = default;
 
     // The number in the entry under `key`. Raises "Nepoznat parametar: KEY" for a key
-    // without an entry, and, after BringToFront, "Neispravna brojčana vrijednost (KEY):
-    // "TEXT"" for a text that is not a number.
+    // without an entry, and a TInputError "FIELD: neispravna brojčana vrijednost "TEXT""
+    // for a text that is not a number.
     double GetNumber(std::string_view key);
 
     // The raw text under `key`; empty when there is no such entry.
@@ -39,16 +39,12 @@ class ParameterSheet {
     // Selects the wall type `index` without the consequences of a user's click.
     virtual void SetWallType(int index) = 0;
 
-    // Raises the unreadable-number error for `key` after bringing the sheet to the front.
-    [[noreturn]] void RaiseUnreadable(std::string_view key);
+    // Raises the unreadable-number error for `key`.
+    [[noreturn]] void RaiseUnreadable(std::string_view key) const;
 
   protected:
     // The text of the entry under `key`, or nothing when there is no such entry.
     virtual std::optional<std::string> FindText(std::string_view key) const = 0;
-
-    // Shows the sheet before an unreadable number is reported; a headless sheet has
-    // nothing to show.
-    virtual void BringToFront() {}
 };
 
 // A sheet held as a key-to-text map, for headless runs. It starts with the presets.

@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <cctype>
 
+#include "input/material_catalogue.h"
+
 namespace velmaro {
 namespace {
 
@@ -18,7 +20,7 @@ constexpr std::array<TParameter, 4> Geometry = {{
     {"rhoN", "Faktor rho_n (0,75 AB ploče / 1,0 ostalo)", "-", "0,75"},
 }};
 
-constexpr std::array<TParameter, 9> Material = {{
+constexpr std::array<TParameter, 12> Material = {{
     {"fb", "Norm. tlačna čvrstoća elementa fb", "N/mm2", "10,0"},
     {"fm", "Tlačna čvrstoća morta fm", "N/mm2", "5,0"},
     {"K", "Konstanta K (tabl. 3.3 EC6)", "-", "0,45"},
@@ -28,6 +30,9 @@ constexpr std::array<TParameter, 9> Material = {{
     {"gw", "Zapreminska težina ziđa", "kN/m3", "14,0"},
     {"KE", "Koeficijent modula elast. KE", "-", "1000"},
     {"phi", "Konačni koef. puzanja fi_inf", "-", "1,5"},
+    {UnitTypeKey, "Katalog: vrsta zidnog elementa", "#", "", false, UnitTypeItems},
+    {UnitGroupKey, "Katalog: skupina zidnog elementa", "#", "", false, UnitGroupItems},
+    {MortarClassKey, "Katalog: mort opće namjene", "#", "", false, MortarClassItems},
 }};
 
 constexpr std::array<TParameter, 6> Actions = {{
@@ -73,30 +78,56 @@ char Lower(char c) {
     return static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
 }
 
+bool SameKey(std::string_view a, std::string_view b) {
+    return std::equal(a.begin(), a.end(), b.begin(), b.end(),
+                      [](char x, char y) { return Lower(x) == Lower(y); });
+}
+
 }  // namespace
 
 const std::array<TParameterGroup, 7> ParameterGroups = {{
     {"Opći podaci", 1, General},
     {"Geometrija zida", 2, Geometry},
-    {"Materijal ziđa", 5, Material},
+    {"Materijal ziđa", 6, Material},
     {"Djelovanja (po m' duljine zida)", 3, Actions},
     {"Potresno djelovanje (metoda bočnih sila)", 6, Seismic},
-    {"Armatura (armirano i omeđeno ziđe)", 4, Reinforcement},
-    {"Vertikalni serklaži (omeđeno ziđe)", 2, TieColumns},
+    {"Armatura (armirano i omeđeno ziđe)", 4, Reinforcement,
+     WallTypeBit(wtReinforced) | WallTypeBit(wtConfined)},
+    {"Vertikalni serklaži (omeđeno ziđe)", 2, TieColumns, WallTypeBit(wtConfined)},
 }};
-
-const TParameter* FindParameter(std::string_view key) {
-    for (const TParameterGroup& group : ParameterGroups) {
-        for (const TParameter& parameter : group.Parameters) {
-            if (!KeyLess()(key, parameter.Key) && !KeyLess()(parameter.Key, key)) return &parameter;
-        }
-    }
-    return nullptr;
-}
 
 bool KeyLess::operator()(std::string_view a, std::string_view b) const {
     return std::lexicographical_compare(a.begin(), a.end(), b.begin(), b.end(),
                                         [](char x, char y) { return Lower(x) < Lower(y); });
+}
+
+const TParameterGroup* FindGroup(std::string_view key) {
+    for (const TParameterGroup& group : ParameterGroups) {
+        if (std::any_of(group.Parameters.begin(), group.Parameters.end(),
+                        [&](const TParameter& p) { return SameKey(p.Key, key); }))
+            return &group;
+    }
+    return nullptr;
+}
+
+const TParameter* FindParameter(std::string_view key) {
+    const TParameterGroup* group = FindGroup(key);
+    if (group == nullptr) return nullptr;
+    return &*std::find_if(group->Parameters.begin(), group->Parameters.end(),
+                          [&](const TParameter& p) { return SameKey(p.Key, key); });
+}
+
+bool AppliesTo(const TParameterGroup& group, int wallType) {
+    return wallType >= 0 && wallType <= wtConfined &&
+           (group.WallTypes & WallTypeBit(TWallType(wallType))) != 0;
+}
+
+std::string FieldName(const TParameter& parameter) {
+    std::string_view name = parameter.Label;
+    if (const std::size_t bracket = name.find(" ("); bracket != std::string_view::npos)
+        name = name.substr(0, bracket);
+    if (name.ends_with(" " + std::string(parameter.Key))) return std::string(name);
+    return std::string(name) + " (" + std::string(parameter.Key) + ")";
 }
 
 }  // namespace velmaro

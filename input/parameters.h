@@ -3,31 +3,55 @@
 #pragma once
 
 #include <array>
+#include <cstdint>
 #include <span>
+#include <string>
 #include <string_view>
+
+#include "input/wall_input.h"
 
 namespace velmaro {
 
 // One row of the sheet. Unit "#" marks an entry without a unit label. The one choice
-// (the ground type) has IsChoice set; its items are GroundTypeItems.
+// (the ground type) has IsChoice set; its items are GroundTypeItems and its value is the
+// selected index. An entry with Items is a list whose value is the text of the item chosen.
 struct TParameter {
     std::string_view Key;
     std::string_view Label;
     std::string_view Unit;
     std::string_view Preset;
     bool IsChoice = false;
+    std::span<const std::string_view> Items = {};
 };
+
+// The wall types a group applies to, one bit per TWallType.
+constexpr std::uint8_t AllWallTypes = 0b111;
+constexpr std::uint8_t WallTypeBit(TWallType wallType) {
+    return static_cast<std::uint8_t>(1u << wallType);
+}
 
 struct TParameterGroup {
     std::string_view Heading;
     int Rows;  // two-column lines the group occupies
     std::span<const TParameter> Parameters;
+    std::uint8_t WallTypes = AllWallTypes;
 };
 
-extern const std::array<TParameterGroup, 7> ParameterGroups;
-
-// The row of the sheet under `key` (letter case ignored); none for a key without a row.
+// The row under `key` (letter case ignored), or null.
 const TParameter* FindParameter(std::string_view key);
+
+// The group holding `key`, or null.
+const TParameterGroup* FindGroup(std::string_view key);
+
+// True when the group applies to `wallType`.
+bool AppliesTo(const TParameterGroup& group, int wallType);
+
+// The field as messages name it: the label without its explanation in brackets, followed
+// by the key in brackets where the label does not end with it ("Duljina zida L",
+// "Udio zida u poprečnoj sili k (share)").
+std::string FieldName(const TParameter& parameter);
+
+extern const std::array<TParameterGroup, 7> ParameterGroups;
 
 constexpr std::string_view SoilKey = "soil";
 constexpr std::array<std::string_view, 5> GroundTypeItems = {

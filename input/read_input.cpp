@@ -2,10 +2,15 @@
 
 #include <cmath>
 #include <limits>
-#include <stdexcept>
+#include <string>
+#include <vector>
 
+#include "input/input_error.h"
+#include "input/input_warnings.h"
+#include "input/number_reading.h"
 #include "input/plain_text.h"
 #include "report/format_fixed.h"
+#include "report/markup.h"
 
 namespace velmaro {
 namespace {
@@ -17,27 +22,57 @@ std::int32_t ReadStoreyCount(ParameterSheet& sheet) {
     return static_cast<std::int32_t>(rounded);
 }
 
-void Require(bool condition, const char* message) {
-    if (!condition) throw std::runtime_error(message);
+// The fields as a rule's message lists them: "Duljina zida L = 0; Debljina zida t = -1".
+std::string NamedFields(const ParameterSheet& sheet, const std::vector<std::string>& keys) {
+    std::string text;
+    for (const std::string& key : keys) {
+        if (!text.empty()) text += "; ";
+        text += FieldName(*FindParameter(key)) + " = " + TextToUtf8(TrimBlanks(sheet.GetText(key)));
+    }
+    return text;
 }
 
-void Validate(const TInputData& d) {
-    Require(d.L > 0 && d.H > 0 && d.t > 0 && d.rhoN > 0,
-            "Duljina, visina, debljina i faktor rho_n moraju biti veći od nule.");
-    Require(d.fb > 0 && d.fm > 0 && d.K > 0 && d.gM > 0 && d.KE > 0,
-            "Karakteristike materijala moraju biti veće od nule.");
-    Require(d.q > 0 && d.Hb > 0 && d.gs > 0 && d.sw > 0,
-            "Faktor ponašanja, visina zgrade, gama_s i razmak armature moraju biti veći od nule.");
-    Require(d.WallType != wtReinforced || 2 * d.aEnd < d.L,
-            "Udaljenost armature od ruba a je prevelika u odnosu na duljinu zida.");
-    Require(d.WallType != wtConfined || 2 * d.bc < d.L,
-            "Širina serklaža je prevelika u odnosu na duljinu zida.");
+// Raises `message` naming the fields that break the rule, unless there are none.
+void Require(const ParameterSheet& sheet, std::string_view message,
+             const std::vector<std::string>& breaking) {
+    if (breaking.empty()) return;
+    throw TInputError(std::string(message) + " Ne zadovoljava: " + NamedFields(sheet, breaking) + ".",
+                      breaking);
 }
 
-// A name of the sheet, refused when it holds a control character.
+// The keys of `fields` whose value is not greater than zero.
+std::vector<std::string> NotPositive(std::initializer_list<std::pair<const char*, double>> fields) {
+    std::vector<std::string> keys;
+    for (auto [key, value] : fields) {
+        if (!(value > 0)) keys.emplace_back(key);
+    }
+    return keys;
+}
+
+using TKeys = std::vector<std::string>;
+
+void Validate(const ParameterSheet& sheet, const TInputData& d) {
+    Require(sheet, "Duljina, visina, debljina i faktor rho_n moraju biti veći od nule.",
+            NotPositive({{"L", d.L}, {"H", d.H}, {"t", d.t}, {"rhoN", d.rhoN}}));
+    Require(sheet, "Karakteristike materijala moraju biti veće od nule.",
+            NotPositive({{"fb", d.fb}, {"fm", d.fm}, {"K", d.K}, {"gM", d.gM}, {"KE", d.KE}}));
+    Require(sheet, "Faktor ponašanja, visina zgrade, gama_s i razmak armature moraju biti veći od nule.",
+            NotPositive({{"q", d.q}, {"Hb", d.Hb}, {"gs", d.gs}, {"sw", d.sw}}));
+    Require(sheet, "Udaljenost armature od ruba a je prevelika u odnosu na duljinu zida.",
+            d.WallType == wtReinforced && !(2 * d.aEnd < d.L) ? TKeys{"aEnd", "L"} : TKeys{});
+    Require(sheet, "Širina serklaža je prevelika u odnosu na duljinu zida.",
+            d.WallType == wtConfined && !(2 * d.bc < d.L) ? TKeys{"bc", "L"} : TKeys{});
+}
+
+// A name of the sheet, refused when it holds a control character (the error carries its key,
+// so that the window finds the field).
 std::string ReadPlainText(const ParameterSheet& sheet, std::string_view key) {
     std::string text = sheet.GetText(key);
-    RequirePlainText(FindParameter(key)->Label, text);
+    try {
+        RequirePlainText(FindParameter(key)->Label, text);
+    } catch (const std::runtime_error& e) {
+        throw TInputError(e.what(), {std::string(key)});
+    }
     return text;
 }
 
@@ -81,13 +116,18 @@ TInputData ReadInput(ParameterSheet& sheet) {
                               {"fck", &d.fck}}) {
         *field = sheet.GetNumber(key);
     }
-    Validate(d);
+    Validate(sheet, d);
+    d.Warnings = InputWarnings(sheet);
     return d;
 }
 
-void PresetBehaviourFactor(ParameterSheet& sheet) {
+double BehaviourFactor(TWallType wallType) {
     constexpr double Factors[] = {1.5, 2.5, 2.0};  // unreinforced, reinforced, confined
-    sheet.SetText("q", FormatFixed(Factors[WallTypeOf(sheet.GetWallType())], 1));
+    return Factors[wallType];
+}
+
+void PresetBehaviourFactor(ParameterSheet& sheet) {
+    sheet.SetText("q", FormatFixed(BehaviourFactor(WallTypeOf(sheet.GetWallType())), 1));
 }
 
 void ClickWallType(MapSheet& sheet, int index) {

@@ -5,9 +5,13 @@
 
 namespace velmaro {
 
-// Reads every field in sheet order, then validates the record; raises an error with the
-// message of the first failure.
+// Reads every field in sheet order, then validates the record; raises a TInputError with
+// the message of the first failure, naming its fields. Unusual values that read go into
+// the record's warnings.
 TInputData ReadInput(ParameterSheet& sheet);
+
+// The preset behaviour factor of `wallType` (EN 1998-1, 9.3, table 9.1).
+double BehaviourFactor(TWallType wallType);
 
 // The wall type of the sheet's wall-type index: an index outside the three types reads as
 // unreinforced masonry.

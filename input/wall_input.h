@@ -5,6 +5,7 @@
 #include <cstdint>
 #include <string>
 #include <string_view>
+#include <vector>
 
 namespace velmaro {
 
@@ -25,6 +26,12 @@ constexpr std::array<std::string_view, 5> GroundTypeLetters = {"A", "B", "C", "D
 
 // The ground-type index actually used: an index outside 0..4 stands for ground type A.
 int GroundTypeIndex(int soil);
+
+// A value accepted but unusual: the key of its field and the text that says why.
+struct TInputWarning {
+    std::string Key;
+    std::string Text;
+};
 
 // Everything the calculation needs about one wall, in the units of the input sheet
 // (kN, m, N/mm², kN/m², g, %). Filled fresh by ReadInput for every run.
@@ -72,6 +79,7 @@ struct TInputData {
     double bc = 0;          // tie-column width [m]
     double AsC = 0;         // reinforcement of one tie-column [mm²]
     double fck = 0;         // concrete strength of the tie-columns [N/mm²]
+    std::vector<TInputWarning> Warnings;  // unusual values, noted in the report
 };
 
 }  // namespace velmaro

@@ -9,6 +9,7 @@
 #include "calc/calculate_wall.h"
 #include "draw/figure_files.h"
 #include "draw/figure_folder.h"
+#include "input/input_error.h"
 #include "input/read_input.h"
 #include "report/report_text.h"
 
@@ -22,9 +23,12 @@ class TNoFigures : public TFigureSink {
     void Commit() override {}
 };
 
-std::string WallMessage(const TBatchWall& wall, const std::string& error) {
-    std::string place = wall.Place.empty() ? "" : " (" + wall.Place + ")";
-    return "Zid \"" + wall.Wall.Name + "\"" + place + ": " + error;
+// The error of a wall, naming the wall, and for a wall of a spreadsheet its row and the
+// column of the field at fault.
+std::string WallMessage(const TBatchWall& wall, const std::string& error, const std::string& key = {}) {
+    std::string place = wall.Place;
+    if (!place.empty() && !key.empty()) place += ", stupac " + key;
+    return "Zid \"" + wall.Wall.Name + "\"" + (place.empty() ? "" : " (" + place + ")") + ": " + error;
 }
 
 bool AllPassed(const std::vector<TSummaryItem>& checks) {
@@ -56,6 +60,10 @@ TWallResult CalculateBatchWall(const TBatchWall& wall, std::size_t index, const 
     try {
         ApplyWall(wall.Wall, sheet);
         input = ReadInput(sheet);
+    } catch (const TInputError& e) {
+        result.Outcome = woInputError;
+        result.Message = WallMessage(wall, e.what(), e.Keys().empty() ? std::string() : e.Keys().front());
+        return result;
     } catch (const std::exception& e) {
         result.Outcome = woInputError;
         result.Message = WallMessage(wall, e.what());

@@ -17,9 +17,12 @@
 #include <QRegularExpression>
 #include <QScrollArea>
 #include <QSettings>
+#include <QStatusBar>
 #include <QTabWidget>
 #include <QTemporaryDir>
 #include <QTest>
+#include <QTextBrowser>
+#include <QWheelEvent>
 #include <memory>
 
 #include "app/figure_view.h"
@@ -201,12 +204,12 @@ class MainWindowTest : public QObject {
         QCOMPARE(Window->font().pointSize(), 8);
         const QTabWidget* pages = Find<QTabWidget>("pcMain");
         QCOMPARE(pages->count(), 3);
-        QCOMPARE(pages->tabText(0), QString("Ulazni podaci"));
-        QCOMPARE(pages->tabText(1), QString("Rezultati"));
-        QCOMPARE(pages->tabText(2), QString("Slike"));
+        QCOMPARE(pages->tabText(0), QString("&Ulazni podaci"));
+        QCOMPARE(pages->tabText(1), QString("&Rezultati"));
+        QCOMPARE(pages->tabText(2), QString("&Slike"));
         QCOMPARE(ActivePage(), Find<QWidget>("tsInput"));
-        QCOMPARE(Find<QPushButton>("btnCalculate")->text(), QString("Proračunaj"));
-        QCOMPARE(Find<QPushButton>("btnExport")->text(), QString("Izvoz u Word"));
+        QCOMPARE(Find<QPushButton>("btnCalculate")->text(), QString("&Proračunaj"));
+        QCOMPARE(Find<QPushButton>("btnExport")->text(), QString("Izvoz u &Word"));
         QCOMPARE(Find<QLabel>("lblUnits")->text(),
                  QString("Jedinice: kN, m, N/mm2 (MPa). Decimalni separator: zarez ili točka."));
         QCOMPARE(Find<QGroupBox>("rgWallType")->title(), QString(" Tip ziđa "));
@@ -243,15 +246,16 @@ class MainWindowTest : public QObject {
                                                               << "sheet" << QRect(8, 8, 940, 44);
         QTest::newRow("Opći podaci starts at 60") << general << "sheet" << QRect(8, 60, 940, 51);
         QTest::newRow("Geometrija zida starts at 119") << geometry << "sheet" << QRect(8, 119, 940, 78);
-        QTest::newRow("Materijal ziđa starts at 205") << material << "sheet" << QRect(8, 205, 940, 159);
-        QTest::newRow("Djelovanja starts at 372") << "Djelovanja (po m' duljine zida)"
-                                                  << "sheet" << QRect(8, 372, 940, 105);
-        QTest::newRow("the seismic group starts at 485") << seismic << "sheet" << QRect(8, 485, 940, 186);
-        QTest::newRow("Armatura starts at 679") << "Armatura (armirano i omeđeno ziđe)"
-                                                << "sheet" << QRect(8, 679, 940, 132);
-        QTest::newRow("Vertikalni serklaži starts at 819 and ends the sheet at 897")
+        QTest::newRow("Materijal ziđa starts at 205 with the catalogue's six lines")
+            << material << "sheet" << QRect(8, 205, 940, 186);
+        QTest::newRow("Djelovanja starts at 399") << "Djelovanja (po m' duljine zida)"
+                                                  << "sheet" << QRect(8, 399, 940, 105);
+        QTest::newRow("the seismic group starts at 512") << seismic << "sheet" << QRect(8, 512, 940, 186);
+        QTest::newRow("Armatura starts at 706") << "Armatura (armirano i omeđeno ziđe)"
+                                                << "sheet" << QRect(8, 706, 940, 132);
+        QTest::newRow("Vertikalni serklaži starts at 846 and ends the sheet at 924")
             << "Vertikalni serklaži (omeđeno ziđe)"
-            << "sheet" << QRect(8, 819, 940, 78);
+            << "sheet" << QRect(8, 846, 940, 78);
         QTest::newRow("the first row's label stands in the left column")
             << "lblproj" << general << QRect(12, 23, -1, -1);
         QTest::newRow("the second row's label Oznaka zida stands in the right column")
@@ -265,6 +269,8 @@ class MainWindowTest : public QObject {
             << "edrhoN" << geometry << QRect(762, 47, 90, 21);
         QTest::newRow("phi sits alone in the left column of the fifth line")
             << "edphi" << material << QRect(297, 128, 90, 21);
+        QTest::newRow("the unit-type list follows phi in the right column")
+            << "cbunit" << material << QRect(762, 128, 165, 21);
         QTest::newRow("the soil list is the third row: left column, second line")
             << "cbsoil" << seismic << QRect(297, 47, 165, 21);
         QTest::newRow("the figure list stands on the figure panel") << "cbFigures"
@@ -283,7 +289,7 @@ class MainWindowTest : public QObject {
 
     void sheetScrollsTheGroups() {
         QCOMPARE(Find<QScrollArea>("sbInput")->widget(), Find<QWidget>("sheet"));
-        QCOMPARE(Find<QWidget>("sheet")->height(), 897 + 8);
+        QCOMPARE(Find<QWidget>("sheet")->height(), 924 + 8);
         QCOMPARE(Window->findChildren<QLineEdit*>().size(), 41);
     }
 
@@ -317,37 +323,70 @@ class MainWindowTest : public QObject {
     }
 
     void failedReadInput_data() {
-        QTest::addColumn<QString>("length");
+        QTest::addColumn<int>("wallType");
+        QTest::addColumn<QStringList>("texts");  // "KEY=TEXT"
         QTest::addColumn<QString>("message");
-        QTest::addColumn<QString>("page");
-        QTest::newRow("an unreadable L is named and brings the input page to the front")
-            << "abc"
-            << "Neispravna brojčana vrijednost (L): \"abc\""
-            << "tsInput";
-        QTest::newRow("L = 0 fails the first rule and leaves the page")
-            << "0"
-            << "Duljina, visina, debljina i faktor rho_n moraju biti veći od nule."
-            << "tsResults";
+        QTest::addColumn<QStringList>("marked");  // the first is focused
+        QTest::newRow("an unreadable L is named by label and key, focused and framed")
+            << 0 << QStringList{"L=abc"} << "Duljina zida L: neispravna brojčana vrijednost \"abc\""
+            << QStringList{"L"};
+        QTest::newRow("a label that does not end with its key gets the key in brackets")
+            << 0 << QStringList{"share=8 %"}
+            << "Udio zida u poprečnoj sili k (share): neispravna brojčana vrijednost \"8 %\""
+            << QStringList{"share"};
+        QTest::newRow("a broken rule names, frames and focuses each field that breaks it, the first focused")
+            << 0 << QStringList{"t=0", "H=-1"}
+            << "Duljina, visina, debljina i faktor rho_n moraju biti veći od nule. Ne zadovoljava: Svijetla "
+               "visina "
+               "zida h (H) = -1; Debljina zida t = 0."
+            << QStringList{"H", "t"};
+        QTest::newRow("a field at the bottom of the sheet is scrolled to")
+            << 2 << QStringList{"bc=2,5"}
+            << "Širina serklaža je prevelika u odnosu na duljinu zida. Ne zadovoljava: Širina serklaža bc = "
+               "2,5; "
+               "Duljina zida L = 5,00."
+            << QStringList{"bc", "L"};
     }
     void failedReadInput() {
-        QFETCH(QString, length);
+        QFETCH(int, wallType);
+        QFETCH(QStringList, texts);
         QFETCH(QString, message);
-        QFETCH(QString, page);
+        QFETCH(QStringList, marked);
+        Window->show();
+        QVERIFY(QTest::qWaitForWindowExposed(Window.get()));
+        Find<QRadioButton>(QString("rbWallType%1").arg(wallType))->setChecked(true);
         Window->CalculateClick();
         const TReport* report = Window->Report();
         const QString text = ResultsText();
         const QStringList captions = Captions(FigureList());
 
-        Edit("L")->setText(length);
+        for (const QString& keyText : texts)
+            Edit(keyText.section('=', 0, 0))->setText(keyText.section('=', 1));
         Window->CalculateClick();
         QCOMPARE(Window->Messages, QStringList{message});
         QVERIFY(Window->CursorRestoredBeforeMessage);
         QVERIFY(QApplication::overrideCursor() == nullptr);
-        QCOMPARE(ActivePage()->objectName(), page);
+        QCOMPARE(ActivePage()->objectName(), QString("tsInput"));
         QCOMPARE(Window->Report(), report);
         QCOMPARE(ResultsText(), text);
         QCOMPARE(Captions(FigureList()), captions);
-        QCOMPARE(Edit("L")->text(), length);
+        QCOMPARE(QApplication::focusWidget(), Edit(marked[0]));
+        QVERIFY(Edit(marked[0])->visibleRegion().boundingRect().contains(Edit(marked[0])->rect()));
+        QStringList framed;
+        for (const QLineEdit* edit : Window->findChildren<QLineEdit*>()) {
+            if (edit->property("marked").toBool()) framed << edit->objectName().mid(2);
+        }
+        framed.sort();
+        QStringList expected = marked;
+        expected.sort();
+        QCOMPARE(framed, expected);
+
+        // Editing a field takes its frame away and leaves the others framed.
+        QTest::keyClicks(Edit(marked[0]), "1");
+        QVERIFY(!Edit(marked[0])->property("marked").toBool());
+        QCOMPARE(Edit(marked[0])->font(), Edit("proj")->font());
+        for (const QString& key : marked.mid(1))
+            QVERIFY(Edit(key)->property("marked").toBool());
     }
 
     void failedCalculationKeepsTheScreen() {
@@ -465,7 +504,7 @@ class MainWindowTest : public QObject {
         QTest::addColumn<QString>("message");
         QTest::addColumn<int>("exports");
         QTest::newRow("an unreadable input is named after Greška: and no Word is started")
-            << "abc" << true << "Greška: Neispravna brojčana vrijednost (L): \"abc\"" << 0;
+            << "abc" << true << "Greška: Duljina zida L: neispravna brojčana vrijednost \"abc\"" << 0;
         QTest::newRow("Word that cannot start is named after Greška:")
             << "5,00" << false << "Greška: Microsoft Word nije instaliran ili se ne može pokrenuti." << 1;
     }
@@ -790,6 +829,205 @@ class MainWindowTest : public QObject {
         QCOMPARE(Window->GetWallType(), actions.isEmpty() ? 0 : actions.last().section(' ', 1).toInt());
     }
 
+    void staleBand_data() {
+        QTest::addColumn<QString>("action");
+        QTest::newRow("typing into a field") << "type";
+        QTest::newRow("choosing another wall type") << "wall type";
+        QTest::newRow("choosing another ground type") << "ground type";
+        QTest::newRow("choosing from the material catalogue") << "catalogue";
+    }
+    void staleBand() {
+        QFETCH(QString, action);
+        Window->show();
+        QVERIFY(QTest::qWaitForWindowExposed(Window.get()));
+        const auto edit = [&] {
+            if (action == "type") QTest::keyClicks(Edit("L"), "1");
+            if (action == "wall type") Find<QRadioButton>("rbWallType2")->setChecked(true);
+            if (action == "ground type") Find<QComboBox>("cbsoil")->setCurrentIndex(3);
+            if (action == "catalogue") Find<QComboBox>("cbmortar")->setCurrentIndex(2);
+        };
+        edit();  // before the first run there are no results to be out of date
+        QVERIFY(!Window->ResultsAreStale());
+        Window->CalculateClick();
+        QCOMPARE(Window->Messages, QStringList());
+        QVERIFY(!Window->ResultsAreStale());
+        Find<QTabWidget>("pcMain")->setCurrentWidget(Find<QWidget>("tsInput"));
+        if (action == "wall type") Find<QRadioButton>("rbWallType1")->setChecked(true);
+        if (action == "ground type") Find<QComboBox>("cbsoil")->setCurrentIndex(0);
+        if (action == "catalogue") Find<QComboBox>("cbmortar")->setCurrentIndex(4);
+        if (action == "type") edit();
+        QVERIFY(Window->ResultsAreStale());
+        for (const char* band : {"lblStaleResults", "lblStaleFigures"}) {
+            QCOMPARE(Find<QLabel>(band)->text(),
+                     QString("Ulazni podaci su promijenjeni – rezultati se odnose na prethodni proračun"));
+            QVERIFY(!Find<QLabel>(band)->isHidden());
+        }
+        Window->CalculateClick();
+        QVERIFY(!Window->ResultsAreStale());
+        QVERIFY(Find<QLabel>("lblStaleFigures")->isHidden());
+    }
+
+    void failedRunKeepsTheResultsStale() {
+        Window->CalculateClick();
+        QTest::keyClicks(Edit("L"), "x");
+        Window->CalculateClick();
+        QVERIFY(Window->ResultsAreStale());
+    }
+
+    void groupsOfTheWallType_data() {
+        QTest::addColumn<int>("wallType");
+        QTest::addColumn<bool>("reinforcement");
+        QTest::addColumn<bool>("tieColumns");
+        QTest::newRow("an unreinforced wall has neither reinforcement nor tie-columns")
+            << 0 << false << false;
+        QTest::newRow("a reinforced wall has reinforcement only") << 1 << true << false;
+        QTest::newRow("a confined wall has both") << 2 << true << true;
+    }
+    void groupsOfTheWallType() {
+        QFETCH(int, wallType);
+        QFETCH(bool, reinforcement);
+        QFETCH(bool, tieColumns);
+        Find<QRadioButton>("rbWallType2")->setChecked(true);
+        Edit("AsC")->setText("700");
+        Find<QRadioButton>(QString("rbWallType%1").arg(wallType))->setChecked(true);
+        QCOMPARE(Find<QGroupBox>("Armatura (armirano i omeđeno ziđe)")->isEnabled(), reinforcement);
+        QCOMPARE(Find<QGroupBox>("Vertikalni serklaži (omeđeno ziđe)")->isEnabled(), tieColumns);
+        QVERIFY(Find<QGroupBox>("Materijal ziđa")->isEnabled());
+        QCOMPARE(Window->GetText("AsC"), std::string("700"));  // kept, and read as any entry
+    }
+
+    void wallTypeReplacingATypedBehaviourFactorSaysSo_data() {
+        QTest::addColumn<QString>("typed");  // empty: q left at its preset
+        QTest::addColumn<QString>("status");
+        QTest::newRow("a typed q is named in the status bar")
+            << "3,0"
+            << "Upisani faktor ponašanja q = 3,0 zamijenjen je zadanom vrijednošću 2,0 za omeđeno ziđe.";
+        QTest::newRow("the preset written in other figures is no typed value") << "2.5"
+                                                                               << "";
+        QTest::newRow("a preset q is replaced silently") << ""
+                                                         << "";
+    }
+    void wallTypeReplacingATypedBehaviourFactorSaysSo() {
+        QFETCH(QString, typed);
+        QFETCH(QString, status);
+        Find<QRadioButton>("rbWallType1")->setChecked(true);
+        if (!typed.isEmpty()) Edit("q")->setText(typed);
+        Find<QRadioButton>("rbWallType2")->setChecked(true);
+        QCOMPARE(Edit("q")->text(), QString("2,0"));
+        QCOMPARE(Find<QStatusBar>("sbStatus")->currentMessage(), status);
+    }
+
+    void catalogueFillsTheMaterial() {
+        Find<QComboBox>("cbunit")->setCurrentText("opeka (glina)");
+        Find<QComboBox>("cbunitGroup")->setCurrentText("1");
+        Find<QComboBox>("cbmortar")->setCurrentText("M10");
+        QCOMPARE(Edit("K")->text(), QString("0,55"));
+        QCOMPARE(Edit("fvk0")->text(), QString("0,30"));
+        QCOMPARE(Edit("fxk1")->text(), QString("0,10"));
+        QCOMPARE(Edit("fm")->text(), QString("10,0"));
+        QVERIFY(Find<QStatusBar>("sbStatus")
+                    ->currentMessage()
+                    .contains("nacionalni dodatak može propisati druge"));
+        QVERIFY(!Edit("K")->isReadOnly());
+        // The choices are sheet texts, set and read under their keys.
+        QCOMPARE(Window->GetText("unit"), std::string("opeka (glina)"));
+        Window->SetText("mortar", "M2,5");
+        QCOMPARE(Find<QComboBox>("cbmortar")->currentText(), QString("M2,5"));
+        QCOMPARE(Edit("fvk0")->text(), QString("0,20"));
+    }
+
+    void warningsAreShownAboveTheSheet() {
+        Edit("W")->setText("4.000");
+        Edit("t")->setText("0.250");
+        Window->CalculateClick();
+        QCOMPARE(Window->Messages, QStringList());
+        const QLabel* band = Find<QLabel>("lblWarnings");
+        QVERIFY(!band->isHidden());
+        QVERIFY(
+            band->text().contains("Ukupna potresna težina zgrade W: \"4.000\" je pročitano kao 4,000 kN"));
+        QVERIFY(!band->text().contains("Debljina"));
+        QVERIFY(Find<QStatusBar>("sbStatus")
+                    ->currentMessage()
+                    .startsWith("Proračun je proveden uz upozorenja (1)"));
+        QVERIFY(ResultsText().contains("  Napomena: Ukupna potresna težina zgrade W: \"4.000\""));
+        Edit("W")->setText("4000");
+        Window->CalculateClick();
+        QVERIFY(band->isHidden());
+    }
+
+    void tooltipsGiveMeaningUnitClauseAndRange_data() {
+        QTest::addColumn<QString>("control");
+        QTest::addColumn<QString>("tip");
+        QTest::newRow("gamma_M by execution class") << "edgM"
+                                                    << "Parcijalni koeficijent za ziđe.\nIzvor: HRN EN "
+                                                       "1996-1-1, 2.4.3; HRN EN 1998-1, 9.6(3)\nUobičajeno: "
+                                                       "1,5–3 (prema razredu izvedbe)";
+        QTest::newRow("the label says the same as its field")
+            << "lblrhoN"
+            << "Faktor redukcije visine zida prema rubnim uvjetima: h_ef = rho_n · h.\nIzvor: HRN EN "
+               "1996-1-1, "
+               "5.5.1.2\nUobičajeno: 0,75–1 (0,75 uz AB ploče s obje strane, inače 1,0)";
+        QTest::newRow("a field with a unit")
+            << "edL"
+            << "Duljina zida u ravnini zida.\nJedinica: m\nUobičajeno: 0,5–20 m";
+    }
+    void tooltipsGiveMeaningUnitClauseAndRange() {
+        QFETCH(QString, control);
+        QFETCH(QString, tip);
+        QCOMPARE(Find<QWidget>(control)->toolTip(), tip);
+    }
+
+    void keyboard_data() {
+        QTest::addColumn<int>("key");
+        QTest::newRow("Enter in a field calculates") << int(Qt::Key_Return);
+        QTest::newRow("F9 calculates") << int(Qt::Key_F9);
+    }
+    void keyboard() {
+        QFETCH(int, key);
+        Window->show();
+        QVERIFY(QTest::qWaitForWindowExposed(Window.get()));
+        Window->activateWindow();
+        Edit("L")->setFocus();
+        QTest::keyClick(Edit("L"), Qt::Key(key));
+        QVERIFY(Window->Report() != nullptr);
+        QCOMPARE(ActivePage(), Find<QWidget>("tsResults"));
+    }
+
+    void tabGoesAcrossTheColumnsThenDown() {
+        Window->show();
+        QVERIFY(QTest::qWaitForWindowExposed(Window.get()));
+        Window->activateWindow();
+        Edit("L")->setFocus();
+        for (const char* next : {"edH", "edt", "edrhoN", "edfb"}) {
+            QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+            QCOMPARE(QApplication::focusWidget()->objectName(), QString(next));
+        }
+    }
+
+    void guideOpensFromTheHelpMenu() {
+        Find<QAction>("actGuide")->trigger();
+        const QTextBrowser* guide = Find<QTextBrowser>("tbGuide");
+        QVERIFY(guide->isVisible());
+        QCOMPARE(Find<QAction>("actGuide")->shortcut(), QKeySequence(QKeySequence::HelpContents));
+        const QString text = guide->toPlainText();
+        QVERIFY(text.startsWith("Velmaro – upute"));
+        QVERIFY(text.contains("Katalog materijala"));
+        QVERIFY(text.contains("  L       Duljina zida L [m]; zadano 5,00"));
+    }
+
+    // The wheel event is left unaccepted, so the application passes it on to the sheet.
+    void wheelOverAListWithoutFocusLeavesItForTheSheet() {
+        Window->show();
+        QVERIFY(QTest::qWaitForWindowExposed(Window.get()));
+        auto* soil = Find<QComboBox>("cbsoil");
+        const QPoint centre = soil->rect().center();
+        QWheelEvent wheel(centre, soil->mapToGlobal(centre), QPoint(), QPoint(0, -120), Qt::NoButton,
+                          Qt::NoModifier, Qt::NoScrollPhase, false);
+        QApplication::sendEvent(soil, &wheel);
+        QCOMPARE(soil->currentIndex(), 1);
+        QVERIFY(!wheel.isAccepted());
+    }
+
     void listsAcceptNoTypedText_data() {
         QTest::addColumn<QString>("list");
         QTest::newRow("the figure list") << "cbFigures";
@@ -819,9 +1057,10 @@ class MainWindowTest : public QObject {
             pages->setCurrentWidget(Find<QWidget>(page));
             QApplication::processEvents();
         }
-        const int menu = Find<QMenuBar>("mnuMain")->height();
+        const int menu = Find<QWidget>("mnuMain")->height();
+        const int status = Find<QWidget>("sbStatus")->height();
         QCOMPARE(Find<QWidget>("pnlTop")->geometry(), QRect(0, menu, size.width(), 44));
-        QCOMPARE(pages->geometry(), QRect(0, menu + 44, size.width(), size.height() - menu - 44));
+        QCOMPARE(pages->geometry(), QRect(0, menu + 44, size.width(), size.height() - menu - 44 - status));
         QCOMPARE(Find<QWidget>("sbInput")->size(), Find<QWidget>("tsInput")->size());
         QCOMPARE(Find<QWidget>("memResults")->size(), Find<QWidget>("tsResults")->size());
         const QSize figures = Find<QWidget>("tsFigures")->size();

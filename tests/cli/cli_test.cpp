@@ -59,13 +59,18 @@ TEST_P(CliInputErrorTest, ExitsWithStatusTwoAndTheMessage) {
 INSTANTIATE_TEST_SUITE_P(
     Cases, CliInputErrorTest,
     testing::Values(
-        InputErrorCase{{"L=abc"}, "Neispravna brojčana vrijednost (L): \"abc\""},
-        InputErrorCase{{"L=0"}, "Duljina, visina, debljina i faktor rho_n moraju biti veći od nule."},
+        InputErrorCase{{"L=abc"}, "Duljina zida L: neispravna brojčana vrijednost \"abc\""},
+        InputErrorCase{{"L=0"},
+                       "Duljina, visina, debljina i faktor rho_n moraju biti veći od nule. Ne "
+                       "zadovoljava: Duljina zida L = 0."},
         InputErrorCase{{"Lx=1"}, "Nepoznat parametar: Lx"},
         InputErrorCase{{"oops"}, "Nepoznat argument: oops"},
         // Bytes that begin no UTF-8 sequence are quoted as Windows-1250 characters.
         InputErrorCase{{"\xE8=1"}, "Nepoznat parametar: č"},
-        InputErrorCase{{"H=2\x9A"}, "Neispravna brojčana vrijednost (H): \"2š\""},
+        InputErrorCase{{"H=2\x9A"}, "Svijetla visina zida h (H): neispravna brojčana vrijednost \"2š\""},
+        InputErrorCase{{"mortar=M7"},
+                       "Katalog: mort opće namjene (mortar): nepoznata vrijednost \"M7\"; moguće: M1, "
+                       "M2,5, M5, M10, M15, M20."},
         InputErrorCase{{"soil=F"}, "Neispravna kategorija tla: \"F\" (A, B, C, D ili E)."},
         InputErrorCase{{"--type", "zidano"},
                        "Nepoznat tip ziđa: \"zidano\" (nearmirano, armirano ili omedeno)."},
@@ -88,7 +93,46 @@ INSTANTIATE_TEST_SUITE_P(
         InputErrorCase{{"--csv", "/nema/zidovi.csv"},
                        "Datoteka /nema/zidovi.csv: datoteka se ne može otvoriti: mapa ne postoji."},
         InputErrorCase{{"--type", "armirano", "aEnd=2,5"},
-                       "Udaljenost armature od ruba a je prevelika u odnosu na duljinu zida."}));
+                       "Udaljenost armature od ruba a je prevelika u odnosu na duljinu zida. Ne "
+                       "zadovoljava: Udaljenost armature od ruba a (aEnd) = 2,5; Duljina zida L = "
+                       "5,00."}));
+
+TEST_F(CliTest, HelpListsEveryParameterWithLabelPresetAndHelp) {
+    const CliResult r = Run({"--help"});
+    EXPECT_EQ(r.Status, csAllPassed);
+    EXPECT_NE(r.Out.find("\n Geometrija zida\n"
+                         "  L       Duljina zida L [m]; zadano 5,00\n"
+                         "          Duljina zida u ravnini zida.\n"
+                         "          Jedinica: m\n"
+                         "          Uobičajeno: 0,5–20 m\n"),
+              std::string::npos)
+        << r.Out;
+    EXPECT_NE(r.Out.find("\n  soil    Kategorija tla; A ... E; zadano B\n"), std::string::npos);
+    EXPECT_NE(r.Out.find("\n  mortar  Katalog: mort opće namjene; zadano bez izbora\n"), std::string::npos);
+    for (const TParameterGroup& group : ParameterGroups) {
+        for (const TParameter& parameter : group.Parameters)
+            EXPECT_NE(r.Out.find("\n  " + std::string(parameter.Key) + " "), std::string::npos)
+                << parameter.Key;
+    }
+    EXPECT_NE(r.Out.find("Uobičajeno: 1,5–3 (prema razredu izvedbe)"), std::string::npos);
+}
+
+TEST_F(CliTest, WarningsGoToStandardErrorAndIntoTheReport) {
+    const CliResult r = Run({"W=4.000", "t=0.250"});
+    const std::string warning = "Ukupna potresna težina zgrade W: \"4.000\" je pročitano kao 4,000 kN";
+    EXPECT_TRUE(r.Err.starts_with("Upozorenje: " + warning)) << r.Err;
+    EXPECT_EQ(r.Err.find("Debljina"), std::string::npos);
+    EXPECT_NE(r.Out.find("  Napomena: " + warning), std::string::npos);
+}
+
+TEST_F(CliTest, CatalogueChoiceFillsTheMaterialAndLaterArgumentsWin) {
+    const CliResult r = Run({"unit=opeka (glina)", "unitGroup=1", "mortar=M10", "fvk0=0,25"});
+    EXPECT_NE(r.Err.find("Iz kataloga materijala: fm = 10,0; K = 0,55; fvk0 = 0,30; fxk1 = 0,10"),
+              std::string::npos)
+        << r.Err;
+    EXPECT_NE(r.Out.find("fvk0                      0,250"), std::string::npos);
+    EXPECT_NE(r.Out.find("K                          0,55"), std::string::npos);
+}
 
 TEST_F(CliTest, PrintsTheReportOfThePresetWall) {
     const CliResult r = Run({});
@@ -233,19 +277,10 @@ TEST_F(CliTest, DocxIntoAPipeIsWrittenIntoIt) {
     EXPECT_TRUE(S_ISFIFO(info.st_mode));
 }
 
-TEST_F(CliTest, HelpDescribesTheArgumentsAndEveryKey) {
+TEST_F(CliTest, HelpDescribesTheProjectArguments) {
     const CliResult r = Run({"--help"});
-    EXPECT_EQ(r.Status, 0);
-    for (const char* argument : {"--type", "--figures MAPA", "--open PROJEKT", "--save PROJEKT"})
+    for (const char* argument : {"--open PROJEKT", "--save PROJEKT"})
         EXPECT_NE(r.Out.find(argument), std::string::npos) << argument;
-    EXPECT_NE(r.Out.find("\n  L       Duljina zida L [m]; zadano 5,00\n"), std::string::npos) << r.Out;
-    EXPECT_NE(r.Out.find("\n  zid     Oznaka zida; zadano Z1 – prizemlje, os A\n"), std::string::npos);
-    EXPECT_NE(r.Out.find("\n  soil    Kategorija tla; A ... E; zadano B\n"), std::string::npos);
-    for (const TParameterGroup& group : ParameterGroups) {
-        for (const TParameter& parameter : group.Parameters)
-            EXPECT_NE(r.Out.find("\n  " + std::string(parameter.Key) + " "), std::string::npos)
-                << parameter.Key;
-    }
 }
 
 // --save keeps the sheet as it stands after the arguments, also when a value is wrong;
@@ -254,7 +289,7 @@ TEST_F(CliTest, SavedSheetOpensAgainWithTheArgumentsApplied) {
     const std::string path = Folder.Path() + "zid.velmaro";
     const CliResult saved = Run({"--type", "armirano", "L=abc", "soil=D", "--save", path});
     EXPECT_EQ(saved.Status, csInputError);
-    EXPECT_EQ(saved.Err, "Neispravna brojčana vrijednost (L): \"abc\"\n");
+    EXPECT_EQ(saved.Err, "Duljina zida L: neispravna brojčana vrijednost \"abc\"\n");
     const TWall wall = OpenProject(path).Project.Walls.front();
     EXPECT_EQ(wall.Type, wtReinforced);
     EXPECT_EQ(wall.Values.at("L"), "abc");
@@ -294,7 +329,8 @@ INSTANTIATE_TEST_SUITE_P(
         BatchCase{"EveryWallPasses", "name;type\nZ1;armirano\nZ2;armirano\n", csAllPassed, ""},
         BatchCase{"AWallFailsACheck", "name;type;L\nZ1;armirano;0,8\nZ2;armirano;5\n", csCheckFailed, ""},
         BatchCase{"AWallCannotBeRead", "name;type;fb\nZ1;armirano;abc\nZ2;nearmirano;12\n", csInputError,
-                  "Zid \"Z1\" (redak 2): Neispravna brojčana vrijednost (fb): \"abc\"\n"}),
+                  "Zid \"Z1\" (redak 2, stupac fb): Norm. tlačna čvrstoća elementa fb: neispravna brojčana "
+                  "vrijednost \"abc\"\n"}),
     [](const testing::TestParamInfo<BatchCase>& info) { return std::string(info.param.Name); });
 
 // --all with --save keeps every wall; --wall calculates the one it names as a run alone

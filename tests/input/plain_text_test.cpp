@@ -4,8 +4,6 @@
 
 #include <stdexcept>
 
-#include "support/test_support.h"
-
 namespace velmaro {
 namespace {
 
@@ -51,7 +49,7 @@ INSTANTIATE_TEST_SUITE_P(
                                   false, ""},
                     // A byte that begins no UTF-8 sequence is a Windows-1250 letter, not a control.
                     PlainTextCase{"Windows1250Byte", "Zid \x9A", false, ""}),
-    test::CaseName<PlainTextCase>);
+    [](const testing::TestParamInfo<PlainTextCase>& info) { return info.param.Name; });
 
 }  // namespace
 }  // namespace velmaro

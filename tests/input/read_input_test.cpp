@@ -2,8 +2,12 @@
 
 #include <gtest/gtest.h>
 
+#include <set>
 #include <stdexcept>
 
+#include "input/input_error.h"
+#include "input/input_warnings.h"
+#include "input/parameter_help.h"
 #include "input/parameter_sheet.h"
 
 namespace velmaro {
@@ -56,8 +60,9 @@ class RejectedNumberTest : public testing::TestWithParam<const char*> {};
 TEST_P(RejectedNumberTest, NamesTheKeyAndQuotesTheTextAsTyped) {
     MapSheet sheet;
     sheet.SetText("H", GetParam());
-    EXPECT_EQ(ReadInputError(sheet),
-              std::string("Neispravna brojčana vrijednost (H): \"") + GetParam() + "\"");
+    EXPECT_EQ(
+        ReadInputError(sheet),
+        std::string("Svijetla visina zida h (H): neispravna brojčana vrijednost \"") + GetParam() + "\"");
 }
 
 INSTANTIATE_TEST_SUITE_P(Texts, RejectedNumberTest,
@@ -68,7 +73,7 @@ INSTANTIATE_TEST_SUITE_P(Texts, RejectedNumberTest,
 TEST(ReadInput, EmptyLengthQuotesNothing) {
     MapSheet sheet;
     sheet.SetText("L", "");
-    EXPECT_EQ(ReadInputError(sheet), "Neispravna brojčana vrijednost (L): \"\"");
+    EXPECT_EQ(ReadInputError(sheet), "Duljina zida L: neispravna brojčana vrijednost \"\"");
 }
 
 // The message stays valid UTF-8 whatever bytes were typed: a byte that begins no UTF-8
@@ -76,7 +81,7 @@ TEST(ReadInput, EmptyLengthQuotesNothing) {
 TEST(ReadInput, BytesThatAreNoUtf8AreQuotedAsWindows1250) {
     MapSheet sheet;
     sheet.SetText("L", "2\xE8\x9A");
-    EXPECT_EQ(ReadInputError(sheet), "Neispravna brojčana vrijednost (L): \"2čš\"");
+    EXPECT_EQ(ReadInputError(sheet), "Duljina zida L: neispravna brojčana vrijednost \"2čš\"");
 }
 
 TEST(ReadInput, FirstUnreadableEntryInSheetOrderIsReported) {
@@ -84,7 +89,7 @@ TEST(ReadInput, FirstUnreadableEntryInSheetOrderIsReported) {
     sheet.SetText("fck", "x");
     sheet.SetText("n", "y");
     sheet.SetText("gI", "z");
-    EXPECT_EQ(ReadInputError(sheet), "Neispravna brojčana vrijednost (gI): \"z\"");
+    EXPECT_EQ(ReadInputError(sheet), "Faktor važnosti gama_I (gI): neispravna brojčana vrijednost \"z\"");
 }
 
 TEST(ReadInput, StoreyCountRoundsHalfToEven) {
@@ -98,23 +103,35 @@ TEST(ReadInput, StoreyCountRoundsHalfToEven) {
 TEST(ReadInput, StoreyCountBeyondAnIntegerIsRejected) {
     MapSheet sheet;
     sheet.SetText("n", "1e12");
-    EXPECT_EQ(ReadInputError(sheet), "Neispravna brojčana vrijednost (n): \"1e12\"");
+    EXPECT_EQ(ReadInputError(sheet), "Broj etaža (n): neispravna brojčana vrijednost \"1e12\"");
+}
+
+// The keys a failed ReadInput names, or none when it succeeds.
+std::vector<std::string> ReadInputKeys(MapSheet& sheet) {
+    try {
+        ReadInput(sheet);
+    } catch (const TInputError& e) {
+        return e.Keys();
+    }
+    return {};
 }
 
 struct RuleCase {
     int WallType;
     std::vector<std::pair<const char*, const char*>> Texts;
-    const char* Message;  // "" when the input is valid
+    const char* Rule;               // "" when the input is valid
+    std::vector<std::string> Keys;  // the fields named, in the order named
 };
 
 class ValidationTest : public testing::TestWithParam<RuleCase> {};
 
-TEST_P(ValidationTest, FirstFailingRuleWins) {
+TEST_P(ValidationTest, FirstFailingRuleWinsAndNamesEachFieldThatBreaksIt) {
     MapSheet sheet;
     sheet.SetWallType(GetParam().WallType);
     for (auto [key, text] : GetParam().Texts)
         sheet.SetText(key, text);
-    EXPECT_EQ(ReadInputError(sheet), GetParam().Message);
+    EXPECT_TRUE(ReadInputError(sheet).starts_with(GetParam().Rule)) << ReadInputError(sheet);
+    EXPECT_EQ(ReadInputKeys(sheet), GetParam().Keys);
 }
 
 constexpr const char* Rule1 = "Duljina, visina, debljina i faktor rho_n moraju biti veći od nule.";
@@ -126,20 +143,46 @@ constexpr const char* Rule5 = "Širina serklaža je prevelika u odnosu na duljin
 
 INSTANTIATE_TEST_SUITE_P(
     Rules, ValidationTest,
-    testing::Values(RuleCase{wtUnreinforced, {{"L", "0"}}, Rule1},
-                    RuleCase{wtUnreinforced, {{"rhoN", "-0,1"}, {"fb", "0"}, {"q", "0"}}, Rule1},
-                    RuleCase{wtUnreinforced, {{"KE", "0"}, {"sw", "0"}}, Rule2},
-                    RuleCase{wtUnreinforced, {{"gs", "0"}}, Rule3},
-                    RuleCase{wtConfined, {{"sw", "-1"}}, Rule3},
-                    RuleCase{wtReinforced, {{"L", "0,20"}, {"aEnd", "0,10"}}, Rule4},
-                    RuleCase{wtUnreinforced, {{"L", "0,20"}, {"aEnd", "0,10"}}, ""},
-                    RuleCase{wtConfined, {{"L", "0,20"}, {"aEnd", "0,10"}, {"bc", "0,05"}}, ""},
-                    RuleCase{wtReinforced, {{"aEnd", "0,10"}, {"L", "0,21"}}, ""},
-                    RuleCase{wtConfined, {{"bc", "2,50"}}, Rule5}, RuleCase{wtConfined, {{"bc", "2,49"}}, ""},
-                    RuleCase{wtReinforced, {{"bc", "2,50"}}, ""},
+    testing::Values(RuleCase{wtUnreinforced, {{"L", "0"}}, Rule1, {"L"}},
+                    RuleCase{wtUnreinforced, {{"rhoN", "-0,1"}, {"fb", "0"}, {"q", "0"}}, Rule1, {"rhoN"}},
+                    RuleCase{wtUnreinforced, {{"t", "0"}, {"H", "-1"}}, Rule1, {"H", "t"}},
+                    RuleCase{wtUnreinforced, {{"KE", "0"}, {"sw", "0"}}, Rule2, {"KE"}},
+                    RuleCase{wtUnreinforced, {{"gs", "0"}}, Rule3, {"gs"}},
+                    RuleCase{wtConfined, {{"sw", "-1"}, {"q", "0"}}, Rule3, {"q", "sw"}},
+                    RuleCase{wtReinforced, {{"L", "0,20"}, {"aEnd", "0,10"}}, Rule4, {"aEnd", "L"}},
+                    RuleCase{wtUnreinforced, {{"L", "0,20"}, {"aEnd", "0,10"}}, "", {}},
+                    RuleCase{wtConfined, {{"L", "0,20"}, {"aEnd", "0,10"}, {"bc", "0,05"}}, "", {}},
+                    RuleCase{wtReinforced, {{"aEnd", "0,10"}, {"L", "0,21"}}, "", {}},
+                    RuleCase{wtConfined, {{"bc", "2,50"}}, Rule5, {"bc", "L"}},
+                    RuleCase{wtConfined, {{"bc", "2,49"}}, "", {}},
+                    RuleCase{wtReinforced, {{"bc", "2,50"}}, "", {}},
                     // Loads, shares and strengths without a rule reach the calculation as entered.
                     RuleCase{
-                        wtUnreinforced, {{"Gk", "-5"}, {"fvk0", "0"}, {"share", "-8"}, {"n", "0"}}, ""}));
+                        wtUnreinforced, {{"Gk", "-5"}, {"fvk0", "0"}, {"share", "-8"}, {"n", "0"}}, "", {}}));
+
+TEST(ReadInput, BrokenRuleNamesItsFieldsByLabelAndKeyWithTheTextsAsTyped) {
+    MapSheet sheet;
+    sheet.SetText("L", " 0 ");
+    sheet.SetText("rhoN", "-0,5");
+    EXPECT_EQ(ReadInputError(sheet),
+              std::string(Rule1) + " Ne zadovoljava: Duljina zida L = 0; Faktor rho_n (rhoN) = -0,5.");
+    sheet.SetText("L", "5");
+    sheet.SetText("rhoN", "1");
+    sheet.SetText("KE", "0");
+    EXPECT_EQ(ReadInputError(sheet),
+              std::string(Rule2) + " Ne zadovoljava: Koeficijent modula elast. KE = 0.");
+    sheet.SetText("KE", "1000");
+    sheet.SetText("Hb", "0");
+    EXPECT_EQ(ReadInputError(sheet), std::string(Rule3) + " Ne zadovoljava: Visina zgrade H (Hb) = 0.");
+}
+
+TEST(ReadInput, UnreadableNumberCarriesItsKey) {
+    MapSheet sheet;
+    sheet.SetText("share", "8 %");
+    EXPECT_EQ(ReadInputError(sheet),
+              "Udio zida u poprečnoj sili k (share): neispravna brojčana vrijednost \"8 %\"");
+    EXPECT_EQ(ReadInputKeys(sheet), std::vector<std::string>{"share"});
+}
 
 TEST(ParameterSheet, KeysIgnoreLetterCaseAndUnknownKeysAreHandled) {
     MapSheet sheet;
@@ -158,27 +201,6 @@ TEST(ParameterSheet, KeysIgnoreLetterCaseAndUnknownKeysAreHandled) {
     }
 }
 
-// A sheet that records whether it was brought to the front.
-class FrontSheet : public MapSheet {
-  public:
-    bool BroughtToFront = false;
-
-  protected:
-    void BringToFront() override { BroughtToFront = true; }
-};
-
-TEST(ParameterSheet, UnreadableNumberBringsTheSheetToTheFrontAndValidationDoesNot) {
-    FrontSheet unreadable;
-    unreadable.SetText("L", "abc");
-    EXPECT_THROW(ReadInput(unreadable), std::runtime_error);
-    EXPECT_TRUE(unreadable.BroughtToFront);
-
-    FrontSheet invalid;
-    invalid.SetText("L", "0");
-    EXPECT_THROW(ReadInput(invalid), std::runtime_error);
-    EXPECT_FALSE(invalid.BroughtToFront);
-}
-
 // A wall-type index outside the three types (no button checked, a stray value) presets the
 // factor of the type ReadInput reads it as: unreinforced masonry.
 TEST(PresetBehaviourFactor, WritesTheFactorOfTheWallTypeAsReadInputReadsIt) {
@@ -193,7 +215,7 @@ TEST(PresetBehaviourFactor, WritesTheFactorOfTheWallTypeAsReadInputReadsIt) {
     }
 }
 
-TEST(ParameterGroups, HoldFortyOneEntriesAndOneChoiceWithUniqueKeys) {
+TEST(ParameterGroups, HoldFortyFourEntriesAndOneChoiceWithUniqueKeysAndHelp) {
     std::set<std::string, KeyLess> keys;
     int entries = 0, choices = 0;
     for (const TParameterGroup& group : ParameterGroups) {
@@ -201,11 +223,74 @@ TEST(ParameterGroups, HoldFortyOneEntriesAndOneChoiceWithUniqueKeys) {
         for (const TParameter& p : group.Parameters) {
             EXPECT_TRUE(keys.emplace(p.Key).second) << p.Key;
             (p.IsChoice ? choices : entries)++;
+            EXPECT_NE(FindHelp(p.Key), nullptr) << p.Key;
         }
     }
-    EXPECT_EQ(entries, 41);
+    EXPECT_EQ(entries, 44);
     EXPECT_EQ(choices, 1);
 }
+
+struct WarningCase {
+    const char* Name;
+    int WallType;
+    const char* Key;
+    const char* Text;
+    std::vector<std::string> Warnings;  // the texts expected, in sheet order
+};
+
+class InputWarningsTest : public testing::TestWithParam<WarningCase> {};
+
+TEST_P(InputWarningsTest, WarnWithoutStoppingTheRun) {
+    MapSheet sheet;
+    sheet.SetWallType(GetParam().WallType);
+    if (*GetParam().Key != 0) sheet.SetText(GetParam().Key, GetParam().Text);
+    std::vector<std::string> texts;
+    for (const TInputWarning& warning : ReadInput(sheet).Warnings)
+        texts.push_back(warning.Text);
+    EXPECT_EQ(texts, GetParam().Warnings);
+}
+
+const std::string WThousands =
+    "Ukupna potresna težina zgrade W: \"4.000\" je pročitano kao 4,000 kN (točka kao decimalni separator), a "
+    "ne kao 4000 kN (točka kao razdjelnik tisućica).";
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, InputWarningsTest,
+    testing::Values(
+        WarningCase{"PresetNearmirano", wtUnreinforced, "", "", {}},
+        WarningCase{"PresetArmirano", wtReinforced, "q", "2,5", {}},
+        WarningCase{"PresetOmedeno", wtConfined, "q", "2,0", {}},
+        WarningCase{"ThousandsInW", wtUnreinforced, "W", "4.000", {WThousands}},
+        WarningCase{
+            "ThousandsInGkWithinTheRange",
+            wtUnreinforced,
+            "Gk",
+            " 60.000 ",
+            {"Stalno opterećenje na vrhu Gk: \"60.000\" je pročitano kao 60,000 kN/m (točka kao decimalni "
+             "separator), a ne kao 60000 kN/m (točka kao razdjelnik tisućica)."}},
+        WarningCase{"ThreeDecimalsInThicknessAreNoThousands", wtUnreinforced, "t", "0.250", {}},
+        WarningCase{
+            "DecimalCommaIsNoThousandsSeparator",
+            wtUnreinforced,
+            "W",
+            "4,000",
+            {"Ukupna potresna težina zgrade W: 4,000 kN je izvan uobičajenog raspona 500–100000 kN."}},
+        WarningCase{"FourDecimalsAreNoThousands", wtUnreinforced, "Hb", "9.0000", {}},
+        WarningCase{
+            "OutsideTheRangeWithARangeNote",
+            wtUnreinforced,
+            "gM",
+            "1,2",
+            {"Parcijalni koeficijent gama_M (gM): 1,2 je izvan uobičajenog raspona 1,5–3 (prema razredu "
+             "izvedbe)."}},
+        WarningCase{"GroupThatDoesNotApplyIsNotChecked", wtUnreinforced, "AsEnd", "1.000", {}},
+        WarningCase{"GroupThatAppliesIsChecked",
+                    wtReinforced,
+                    "AsEnd",
+                    "1.000",
+                    {"Arm. na svakom kraju zida As (AsEnd): \"1.000\" je pročitano kao 1,000 mm2 (točka kao "
+                     "decimalni separator), a ne kao 1000 mm2 (točka kao razdjelnik tisućica)."}}),
+    [](const testing::TestParamInfo<WarningCase>& info) { return info.param.Name; });
 
 }  // namespace
 }  // namespace velmaro

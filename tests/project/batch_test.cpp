@@ -78,7 +78,8 @@ TEST(BatchTest, ParallelRunsEqualRunsOfEachWallAlone) {
         SCOPED_TRACE(walls[i].Wall.Name);
         if (i == 17) {
             EXPECT_EQ(results[i].Outcome, woInputError);
-            EXPECT_EQ(results[i].Message, "Zid \"Z18\": Neispravna brojčana vrijednost (t): \"debelo\"");
+            EXPECT_EQ(results[i].Message,
+                      "Zid \"Z18\": Debljina zida t: neispravna brojčana vrijednost \"debelo\"");
             continue;
         }
         const TAlone alone = CalculateAlone(walls[i].Wall, folder.Path());

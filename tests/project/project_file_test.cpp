@@ -55,7 +55,8 @@ class PresetRoundTripTest : public ProjectFileTest, public testing::WithParamInt
 // The preset wall of each type comes back unchanged and calculates to the same report.
 TEST_P(PresetRoundTripTest, ReopensUnchangedAndCalculatesTheSame) {
     MapSheet sheet;
-    ClickWallType(sheet, GetParam());
+    sheet.SetWallType(GetParam());
+    PresetBehaviourFactor(sheet);
     TProject project = PresetProject();
     project.Walls.front() = WallFromSheet(sheet);
     SaveProject(project, File("zid.velmaro"));

@@ -17,10 +17,12 @@ namespace velmaro::test {
 
 // True when `text` holds "nan" or "inf" in any letter case as a word of its own, as FormatFixed
 // writes a value that is not finite ("NAN", "INF", "-INF"). Letters of words such as "fiinf"
-// (φ_inf) do not count; every byte of a multi-byte character counts as a letter.
+// (φ_inf) and "fi_inf" do not count; every byte of a multi-byte character and the underscore
+// count as letters.
 inline bool HasNonFiniteWord(std::string_view text) {
     const auto isLetter = [](char c) {
-        return std::isalpha(static_cast<unsigned char>(c)) || static_cast<unsigned char>(c) >= 0x80;
+        return std::isalpha(static_cast<unsigned char>(c)) || c == '_' ||
+               static_cast<unsigned char>(c) >= 0x80;
     };
     for (std::size_t i = 0; i + 3 <= text.size(); ++i) {
         std::string word(text.substr(i, 3));
@@ -42,8 +44,8 @@ inline bool IsInputErrorMessage(std::string_view message) {
     for (std::size_t position = 0; position < message.size();) {
         if (DecodeUtf8(message, position) < 0) return false;
     }
+    if (message.find(": neispravna brojčana vrijednost \"") != message.npos) return true;
     constexpr std::string_view Starts[] = {
-        "Neispravna brojčana vrijednost (",
         "Duljina, visina, debljina i faktor rho_n moraju biti veći od nule.",
         "Karakteristike materijala moraju biti veće od nule.",
         "Faktor ponašanja, visina zgrade, gama_s i razmak armature moraju biti veći od nule.",
