@@ -26,7 +26,6 @@ int WallStatus(const TWallResult& result) {
         case woInputError:
             return csInputError;
         case woOtherError:
-        case woCancelled:
             break;
     }
     return csOtherError;

@@ -1,6 +1,7 @@
 #include "project/batch.h"
 
 #include <algorithm>
+#include <atomic>
 #include <cstdio>
 #include <mutex>
 #include <stdexcept>
@@ -35,6 +36,13 @@ bool AllPassed(const std::vector<TSummaryItem>& checks) {
     return std::all_of(checks.begin(), checks.end(), [](const TSummaryItem& item) { return item.Passed; });
 }
 
+// The folder of the figures of wall `index` (from 0) in `folder`: "zid_001/".
+std::string WallFigureFolder(const std::string& folder, std::size_t index) {
+    char name[32];
+    std::snprintf(name, sizeof name, "zid_%.3zu/", index + 1);
+    return folder + (folder.ends_with('/') ? "" : "/") + name;
+}
+
 void Calculate(const TInputData& input, std::size_t index, const TBatchOptions& options, TReport& report) {
     if (options.FigureFolder.empty()) {
         TNoFigures none;
@@ -45,14 +53,7 @@ void Calculate(const TInputData& input, std::size_t index, const TBatchOptions& 
     }
 }
 
-}  // namespace
-
-std::string WallFigureFolder(const std::string& folder, std::size_t index) {
-    char name[32];
-    std::snprintf(name, sizeof name, "zid_%.3zu/", index + 1);
-    return folder + (folder.ends_with('/') ? "" : "/") + name;
-}
-
+// Calculates wall `index` of a batch as a run of that wall alone.
 TWallResult CalculateBatchWall(const TBatchWall& wall, std::size_t index, const TBatchOptions& options) {
     TWallResult result;
     MapSheet sheet;
@@ -82,6 +83,8 @@ TWallResult CalculateBatchWall(const TBatchWall& wall, std::size_t index, const 
     return result;
 }
 
+}  // namespace
+
 std::vector<TWallResult> RunBatch(const std::vector<TBatchWall>& walls, const TBatchOptions& options) {
     std::vector<TWallResult> results(walls.size());
     std::atomic<std::size_t> next = 0;
@@ -89,7 +92,6 @@ std::vector<TWallResult> RunBatch(const std::vector<TBatchWall>& walls, const TB
     std::mutex progress;
     const auto work = [&] {
         for (std::size_t i = next++; i < walls.size(); i = next++) {
-            if (options.Cancel != nullptr && options.Cancel->load()) return;
             results[i] = CalculateBatchWall(walls[i], i, options);
             const std::lock_guard lock(progress);
             ++done;

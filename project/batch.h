@@ -2,7 +2,6 @@
 // alone (ReadInput, CalculateWall), and the results come back in the walls' order.
 #pragma once
 
-#include <atomic>
 #include <cstddef>
 #include <functional>
 #include <string>
@@ -25,12 +24,11 @@ enum TWallOutcome {
     woCheckFailed,  // calculated, a check failed
     woInputError,   // an input value could not be read
     woOtherError,   // the calculation or its figures stopped with an error
-    woCancelled,    // not calculated: the batch was cancelled
 };
 
 // What is kept of one wall's run: its summary row, and the report text when asked for.
 struct TWallResult {
-    TWallOutcome Outcome = woCancelled;
+    TWallOutcome Outcome = woOtherError;
     std::string Message;  // the error of woInputError and woOtherError, naming the wall
     std::vector<TSummaryItem> Checks;
     std::string ReportText;  // ReportToText of the report, when TBatchOptions::KeepReports
@@ -44,18 +42,10 @@ struct TBatchOptions {
     unsigned Threads = 0;  // 0: one for each core
     // Called after each wall with the number of walls done, one call at a time.
     std::function<void(std::size_t done, std::size_t total)> Progress;
-    // When it turns true, walls not yet started are left as woCancelled.
-    const std::atomic<bool>* Cancel = nullptr;
 };
 
-// The folder of the figures of wall `index` (from 0) in `folder`: "zid_001/".
-std::string WallFigureFolder(const std::string& folder, std::size_t index);
-
-// Calculates wall `index` of a batch alone.
-TWallResult CalculateBatchWall(const TBatchWall& wall, std::size_t index, const TBatchOptions& options);
-
 // Calculates every wall, in parallel; the results stand in the walls' order and are those
-// of CalculateBatchWall.
+// of each wall calculated alone.
 std::vector<TWallResult> RunBatch(const std::vector<TBatchWall>& walls, const TBatchOptions& options);
 
 }  // namespace velmaro

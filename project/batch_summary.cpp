@@ -91,11 +91,9 @@ std::string_view Verdict(const TWallResult& result) {
             return PassText(false);
         case woInputError:
         case woOtherError:
-            return "POGREŠKA";
-        case woCancelled:
             break;
     }
-    return "NIJE PRORAČUNAT";
+    return "POGREŠKA";
 }
 
 std::string SummaryTable(const std::vector<TBatchWall>& walls, const std::vector<TWallResult>& results) {

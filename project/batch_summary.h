@@ -34,7 +34,7 @@ struct TGroupResult {
 };
 std::optional<TGroupResult> GroupResult(const TWallResult& result, const TCheckGroup& group);
 
-// "ZADOVOLJAVA", "NE ZADOVOLJAVA", "POGREŠKA" or "NIJE PRORAČUNAT".
+// "ZADOVOLJAVA", "NE ZADOVOLJAVA" or "POGREŠKA".
 std::string_view Verdict(const TWallResult& result);
 
 // The summary table: wall, type, L, h, t, each group's largest η and the verdict, then the
