@@ -52,12 +52,17 @@ TWall WallFromSheet(const ParameterSheet& sheet) {
 
 void ApplyWall(const TWall& wall, ParameterSheet& sheet) {
     sheet.SetWallType(wall.Type);
-    for (const auto& [key, text] : wall.Values) {
-        const TParameter* parameter = FindParameter(key);
-        if (parameter != nullptr && parameter->IsChoice) {
-            sheet.SetChoice(key, ChoiceIndex(text));
-        } else {
-            sheet.SetText(key, text);
+    // Lists first: a list such as the material catalogue may fill other entries, and the
+    // wall's own texts of those entries win.
+    for (const bool lists : {true, false}) {
+        for (const auto& [key, text] : wall.Values) {
+            const TParameter* parameter = FindParameter(key);
+            if (parameter == nullptr || parameter->Items.empty() != !lists) continue;
+            if (parameter->IsChoice) {
+                sheet.SetChoice(key, ChoiceIndex(text));
+            } else {
+                sheet.SetText(key, text);
+            }
         }
     }
 }

@@ -37,7 +37,7 @@ struct TProject {
 TWall WallFromSheet(const ParameterSheet& sheet);
 
 // Puts `wall` on `sheet`: its wall type (without the preset behaviour factor a click sets),
-// then every entry it holds.
+// then every entry it holds, the lists (such as the material catalogue) before the texts.
 void ApplyWall(const TWall& wall, ParameterSheet& sheet);
 
 // Sets the entry `key` of `sheet` to `value` as typed on the command line or in a

@@ -652,6 +652,23 @@ class MainWindowTest : public QObject {
         QCOMPARE(Window->Informations, QStringList());
     }
 
+    // The catalogue fills the material when chosen; values typed over its values afterwards
+    // come back as typed, not as the catalogue gives them.
+    void catalogueChoiceAndTypedMaterialComeBack() {
+        const QTemporaryDir folder;
+        const std::string path = folder.filePath("zid.velmaro").toStdString();
+        Window->SetText("unit", "opeka (glina)");
+        Window->SetText("unitGroup", "1");
+        Window->SetText("mortar", "M10");
+        Window->SetText("fvk0", "0,25");
+        QVERIFY(Window->SaveProjectFile(path));
+        Window->NewClick();
+        QVERIFY(Window->OpenProjectFile(path));
+        QCOMPARE(Window->GetText("mortar"), std::string("M10"));
+        QCOMPARE(Window->GetText("fvk0"), std::string("0,25"));
+        QCOMPARE(Window->GetText("fm"), std::string("10,0"));
+    }
+
     void refusedFileChangesNothingOnScreen() {
         const QTemporaryDir folder;
         const QString path = folder.filePath("zid.velmaro");
