@@ -31,6 +31,8 @@
 #include <QTabWidget>
 #include <QUrl>
 #include <QVBoxLayout>
+#include <fstream>
+#include <iterator>
 #include <stdexcept>
 
 #include "app/figure_view.h"
@@ -402,6 +404,8 @@ int TfrmMain::GetWallType() const {
     return FWallTypes->checkedId();
 }
 
+TfrmMain::~TfrmMain() = default;
+
 void TfrmMain::SetWallType(int index) {
     const QSignalBlocker quiet(FWallTypes);
     if (QAbstractButton* button = FWallTypes->button(index)) button->setChecked(true);
@@ -410,8 +414,9 @@ void TfrmMain::SetWallType(int index) {
 void TfrmMain::RunCalculation() {
     const TInputData input = ReadInput(*this);
     FReport = std::make_unique<TReport>();
-    TFigureFiles figures(FigureFolder());
-    CalculateWall(input, *FReport, figures);
+    auto figures = std::make_unique<TFigureFiles>(FigureFolder());
+    CalculateWall(input, *FReport, *figures);
+    FFigures = std::move(figures);
     ShowReport(*FReport);
     ShowWarnings(input.Warnings);
 }
@@ -519,9 +524,14 @@ void TfrmMain::FigureChange() {
     const int index = cbFigures->currentIndex();
     if (index < 0 || index >= static_cast<int>(FFigureFiles.size())) return;
     const std::string& path = FFigureFiles[index];
-    if (!QFileInfo::exists(ToQString(path))) return;
+    // Read under the path's own bytes: one that is not UTF-8 would not survive a QString.
+    std::ifstream file(path, std::ios::binary);
+    if (!file) return;
+    const std::string bytes{std::istreambuf_iterator<char>(file), std::istreambuf_iterator<char>()};
     QImage image;
-    if (!image.load(ToQString(path))) throw std::runtime_error("Slika se ne može učitati: " + path);
+    if (!image.loadFromData(reinterpret_cast<const uchar*>(bytes.data()),
+                            static_cast<qsizetype>(bytes.size())))
+        throw std::runtime_error("Slika se ne može učitati: " + path);
     imgFigure->SetImage(image);
 }
 

@@ -47,12 +47,14 @@ class TWaitCursor {
     TWaitCursor& operator=(const TWaitCursor&) = delete;
 };
 
+class TFigureFiles;
 // The answer to "Spremiti promjene?".
 enum class TSaveAnswer { Save, Discard, Cancel };
 
 class TfrmMain : public QWidget, public ParameterSheet {
   public:
     TfrmMain();
+    ~TfrmMain() override;
 
     void SetText(std::string_view key, std::string_view text) override;
     int GetChoice(std::string_view key) const override;
@@ -234,6 +236,9 @@ class TfrmMain : public QWidget, public ParameterSheet {
     std::map<std::string, QComboBox*, KeyLess> FCombos;
     std::vector<std::string> FFigureFiles;
     std::unique_ptr<TReport> FReport;
+    // The figure files of the last calculation that succeeded, which the figure list shows
+    // and the Word export embeds; they stay while it is kept.
+    std::unique_ptr<TFigureFiles> FFigures;
     TProject FProject;
     std::string FProjectPath;
 };

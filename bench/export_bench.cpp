@@ -21,8 +21,7 @@ class TPresetReport {
   public:
     TPresetReport() {
         MapSheet sheet = PresetSheet(wtUnreinforced);
-        TFigureFiles figures(FFolder.Path());
-        CalculateWall(ReadInput(sheet), FReport, figures);
+        CalculateWall(ReadInput(sheet), FReport, FFigures);
     }
     const TReport& Report() const { return FReport; }
     const std::string& Folder() const { return FFolder.Path(); }
@@ -36,6 +35,7 @@ class TPresetReport {
 
   private:
     test::TempFigureFolder FFolder;
+    TFigureFiles FFigures{FFolder.Path()};  // the report's figure files live as long as it
     TReport FReport;
 };
 

@@ -1,5 +1,7 @@
 #include "calc/base_shear.h"
 
+#include <algorithm>
+#include <cctype>
 #include <cmath>
 #include <string>
 
@@ -14,6 +16,49 @@ namespace {
 // (EN 1998-1, 4.3.3.2.2(3), expression 4.6).
 double FundamentalPeriod(double Ct, double H) {
     return Ct * std::pow(H, 0.75);
+}
+
+// Upper value of the behaviour factor by wall type: unreinforced, reinforced, confined
+// masonry (EN 1998-1, 9.3(4), table 9.1).
+constexpr double BehaviourFactorUpperValues[] = {2.5, 3.0, 3.0};
+
+// The lateral force method holds up to T_1 = 4·T_C and up to this period [s]
+// (EN 1998-1, 4.3.3.2.1(2)).
+constexpr double LateralForceMethodPeriodFactor = 4;
+constexpr double LateralForceMethodMaxPeriod = 2.0;
+
+// Largest fundamental period of the lateral force method, min(4·T_C; 2,0 s) [s]
+// (EN 1998-1, 4.3.3.2.1(2)).
+double LateralForceMethodPeriodLimit(double TC) {
+    return std::min(LateralForceMethodPeriodFactor * TC, LateralForceMethodMaxPeriod);
+}
+
+// The wall type's name inside a sentence: its first letter (ASCII in every name) lower case.
+std::string WallTypeInSentence(TWallType wallType) {
+    std::string name(WallTypeNames[wallType]);
+    name[0] = static_cast<char>(std::tolower(static_cast<unsigned char>(name[0])));
+    return name;
+}
+
+// A note when q exceeds the upper value of table 9.1 for the wall type (EN 1998-1, 9.3(4)).
+void NoteBehaviourFactor(TCalcContext& ctx) {
+    const double limit = BehaviourFactorUpperValues[ctx.In.WallType];
+    if (ctx.In.q <= limit) return;
+    ctx.AddNote(
+        FormulaText("faktor ponašanja q = {:2} veći je od gornje vrijednosti q = {:1} za {} "
+                    "(HRN EN 1998-1, tablica 9.1); potresne sile mogu biti podcijenjene.",
+                    ctx.In.q, limit, WallTypeInSentence(ctx.In.WallType)));
+}
+
+// A note when T_1 lies beyond the range of the lateral force method (EN 1998-1, 4.3.3.2.1(2)).
+void NoteLateralForceMethod(TCalcContext& ctx, double T1, double TC) {
+    const double limit = LateralForceMethodPeriodLimit(TC);
+    if (T1 <= limit) return;
+    ctx.AddNote(
+        FormulaText("T_{1} = {:3} s > min({:0}{cdot}T_{C}; {:1} s) = {:3} s – metoda bočnih sila "
+                    "izvan je područja primjene (HRN EN 1998-1, 4.3.3.2.1(2)); potreban je modalni "
+                    "proračun.",
+                    T1, LateralForceMethodPeriodFactor, LateralForceMethodMaxPeriod, limit));
 }
 
 // Correction factor lambda: 0,85 for T_1 <= 2·T_C and more than two storeys, else 1,0
@@ -66,22 +111,28 @@ void WriteBaseShear(TCalcContext& ctx) {
                     GroundTypeLetters[GroundTypeIndex(in.soil)], soil.S, soil.TB, soil.TC, soil.TD));
 
     const double T1 = FundamentalPeriod(in.Ct, in.Hb);
-    r.AddFormula(FormulaText("T_{1} = C_{t}{cdot}H^{3/4} = {:3}{cdot}{:2}^{3/4} = {:3} s   (izraz 4.6)",
-                             in.Ct, in.Hb, T1));
+    r.AddFormula(FormulaText(
+        "T_{1} = C_{t}{cdot}H^{(3/4)} = {:3}{cdot}{:2}^{(3/4)} = {:3} s   (HRN EN 1998-1, izraz 4.6)", in.Ct,
+        in.Hb, T1));
+
+    NoteLateralForceMethod(ctx, T1, soil.TC);
 
     const double Sd = DesignSpectrum(T1, ag, soil.S, soil.TB, soil.TC, soil.TD, in.q);
     r.AddFormula(
         FormulaText("{} = {:4} g",
                     SpectrumBranchText(SpectrumBranch(T1, soil.TB, soil.TC, soil.TD), ag, soil.S, in.q), Sd));
 
+    NoteBehaviourFactor(ctx);
+
     const double lambda = CorrectionFactor(T1, soil.TC, in.n);
     r.AddFormula(FormulaText(
         "{lambda} = {:2}   (0,85 za T_{1} {le} 2{cdot}T_{C} i više od dvije etaže, inače 1,0)", lambda));
 
     ctx.Fb = BaseShear(Sd, lambda, in.W);
-    r.AddFormula(FormulaText(
-        "F_{b} = S_{d}(T_{1}){cdot}{lambda}{cdot}W = {:4}{cdot}{:2}{cdot}{:0} = {:2} kN   (izraz 4.5)", Sd,
-        lambda, in.W, ctx.Fb));
+    r.AddFormula(
+        FormulaText("F_{b} = S_{d}(T_{1}){cdot}{lambda}{cdot}W = {:4}{cdot}{:2}{cdot}{:0} = {:2} kN   (HRN "
+                    "EN 1998-1, izraz 4.5)",
+                    Sd, lambda, in.W, ctx.Fb));
 
     ctx.WriteFigure("4.2", "spektar", "Proračunski spektar odziva i osnovni period konstrukcije",
                     TSpectrumFigure{ag, soil.S, soil.TB, soil.TC, soil.TD, in.q, T1, Sd});

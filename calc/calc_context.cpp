@@ -11,6 +11,11 @@ namespace velmaro {
 TCalcContext::TCalcContext(const TInputData& input, TReport& report, TFigureSink& figures)
     : In(input), Working(ComputeWorkingValues(input)), Report(report), FFigures(figures) {}
 
+void TCalcContext::AddNote(std::string_view text) {
+    Report.AddText("Napomena: " + std::string(text));
+    FNotes.emplace_back(text);
+}
+
 void TCalcContext::AddParamRow(std::string_view description, std::string_view symbol, int decimals,
                                double value, std::string_view unit) {
     Report.AddTableRow(description, symbol, FormatFixed(value, decimals), unit);

@@ -2,7 +2,9 @@
 // and figure count, and the helpers that write parameter rows and figures.
 #pragma once
 
+#include <string>
 #include <string_view>
+#include <vector>
 
 #include "calc/figure_request.h"
 #include "calc/working_values.h"
@@ -27,6 +29,14 @@ class TCalcContext {
     double MEd = 0;
     double NEd = 0;
 
+    // A note where it arises: the text line "Napomena: " + `text`, the text also kept for
+    // the notes of section 6 (Notes). For what the report must say but is no check:
+    // applicability limits of a method, plausibility of the input.
+    void AddNote(std::string_view text);
+
+    // The texts of the notes written so far, in report order.
+    const std::vector<std::string>& Notes() const { return FNotes; }
+
     // One table row: description, symbol, value with `decimals` decimals, unit.
     void AddParamRow(std::string_view description, std::string_view symbol, int decimals, double value,
                      std::string_view unit);
@@ -40,6 +50,7 @@ class TCalcContext {
   private:
     TFigureSink& FFigures;
     int FFigureCount = 0;
+    std::vector<std::string> FNotes;
 };
 
 }  // namespace velmaro

@@ -1,6 +1,7 @@
 #include "calc/in_plane_flexure.h"
 
 #include <algorithm>
+#include <limits>
 #include <string>
 
 #include "calc/in_plane_shear.h"
@@ -14,25 +15,29 @@ namespace {
 constexpr double SteelModulus = 200000;
 // Ultimate compressive strain of the masonry (EN 1996-1-1, 6.6.1(1)).
 constexpr double MasonryUltimateStrain = 0.0035;
-// Least compressed length of the elastic stress display [m].
-constexpr double DisplayMinLength = 1e-6;
 
 // Normalised axial force nu = N_Ed / (L · t · f_d,s); N_Ed in kN, L and t in m.
 double NormalisedAxialForce(double NEd, double L, double t, double fds) {
     return NEd / (L * t * fds * 1000);
 }
 
-// Flexural resistance of unreinforced masonry [kNm]: a rectangular stress block of
-// 0,85·f_d,s (EN 1996-1-1, 3.7.1(2)) carries N_Ed alone, so M_Rd = N_Ed·(L - a)/2 with the
-// block length a = nu·L/0,85; nil when the wall is not compressed.
+// Moment of N_Ed about the centre of a rectangular stress block of 0,85·f_d,s carrying it
+// alone, N_Ed·(L - a)/2 with the block length a = nu·L/0,85 [kNm] (EN 1996-1-1, 3.7.1(2));
+// negative when the block would be longer than the wall or the wall is in tension.
+double EquilibriumMoment(double NEd, double L, double nu) {
+    return NEd * L / 2 * (1 - nu / 0.85);
+}
+
+// Flexural resistance of unreinforced masonry [kNm]: the equilibrium moment, nil when the
+// wall cannot carry its axial force with moment (EN 1996-1-1, 3.7.1(2)).
 double UnreinforcedMomentResistance(double NEd, double L, double nu) {
-    return std::max(NEd * L / 2 * (1 - nu / 0.85), 0.0);
+    return std::max(EquilibriumMoment(NEd, L, nu), 0.0);
 }
 
 // Eccentricity of the axial force for the elastic stress display [m]; a force that does
-// not press on the base is drawn at the wall's end.
-double DisplayEccentricity(double MEd, double NEd, double L) {
-    return NEd > 0 ? MEd / NEd : L;
+// not press on the base has none (infinite).
+double DisplayEccentricity(double MEd, double NEd) {
+    return NEd > 0 ? MEd / NEd : std::numeric_limits<double>::infinity();
 }
 
 // Force of the yielding tension reinforcement A_s·f_yd [kN]; A_s in mm², f_yd in N/mm².
@@ -78,23 +83,40 @@ void WriteUnreinforcedFlexure(TCalcContext& ctx) {
         "{nu} = N_{Ed}/(L{cdot}t{cdot}f_{d,s}) = {:2}/({:2}{cdot}{:3}{cdot}{:3}{cdot}10{3}) = {:4}", NEd, L,
         t, fds, nu));
     const double MRd = UnreinforcedMomentResistance(NEd, L, nu);
-    r.AddFormula(FormulaText(
-        "M_{Rd} = N_{Ed}{cdot}L/2{cdot}(1 - {nu}/0,85) = {:2}{cdot}{:2}/2{cdot}(1 - {:4}/0,85) = {:2} kNm",
-        NEd, L, nu, MRd));
+    const double equilibrium = EquilibriumMoment(NEd, L, nu);
+    if (equilibrium < 0) {
+        r.AddFormula(FormulaText(
+            "M_{Rd} = N_{Ed}{cdot}L/2{cdot}(1 - {nu}/0,85) = {:2}{cdot}{:2}/2{cdot}(1 - {:4}/0,85) = "
+            "{:2} kNm < 0   {arrow}   M_{Rd} = {:2} kNm",
+            NEd, L, nu, equilibrium, MRd));
+    } else {
+        r.AddFormula(
+            FormulaText("M_{Rd} = N_{Ed}{cdot}L/2{cdot}(1 - {nu}/0,85) = {:2}{cdot}{:2}/2{cdot}(1 - "
+                        "{:4}/0,85) = {:2} kNm",
+                        NEd, L, nu, MRd));
+    }
     CheckFlexure(ctx, MRd);
 
     // The elastic distribution is shown only; nothing is checked against it.
-    const double e = DisplayEccentricity(ctx.MEd, NEd, L);
+    const double e = DisplayEccentricity(ctx.MEd, NEd);
     double lc = L;
     double sigmaMax = 0;
-    if (WholeBaseCompressed(e, L)) {
-        sigmaMax = MeanCompressiveStress(NEd, t, L) * (1 + 6 * e / L);
-    } else {
-        lc = std::max(CrackedCompressedLength(e, L), DisplayMinLength);
-        sigmaMax = 2 * MeanCompressiveStress(NEd, t, lc);
-    }
     r.AddText("Elastična raspodjela naprezanja u dnu zida (za prikaz):");
-    r.AddFormula(FormulaText("{sigma}_{max} = {:3} N/mm{2}  {le}  f_{d,s} = {:3} N/mm{2}", sigmaMax, fds));
+    if (ResultantOutsideBase(NEd, e, L)) {
+        lc = 0;
+        r.AddText(
+            "Rezultanta uzdužne sile izlazi izvan presjeka (prevrtanje): tlačnog dijela nema (l_{c} = 0), pa "
+            "elastična raspodjela naprezanja ne postoji.");
+    } else {
+        if (WholeBaseCompressed(e, L)) {
+            sigmaMax = MeanCompressiveStress(NEd, t, L) * (1 + 6 * e / L);
+        } else {
+            lc = CrackedCompressedLength(e, L);
+            sigmaMax = 2 * MeanCompressiveStress(NEd, t, lc);
+        }
+        r.AddFormula(FormulaText("{sigma}_{max} = {:3} N/mm{2}  {}  f_{d,s} = {:3} N/mm{2}", sigmaMax,
+                                 UpperLimitSign(sigmaMax <= fds), fds));
+    }
     ctx.WriteFigure("4.5", "naprezanja",
                     "Raspodjela tlačnih naprezanja u dnu zida i duljina tlačnog dijela l_{c}",
                     TBaseStressFigure{L, lc, sigmaMax, e});
@@ -139,10 +161,10 @@ void WriteReinforcedFlexure(TCalcContext& ctx) {
     const double epsYd = fyd / SteelModulus;
     r.AddFormula(FormulaText("{eps}_{s} = {:4}{cdot}(d - x)/x = {:4}{cdot}({:3} - {:3})/{:3} = {:2} ‰",
                              MasonryUltimateStrain, MasonryUltimateStrain, d, x, x, 1000 * epsS));
-    CheckRequirement(
-        r, "Popuštanje vlačne armature",
-        FormulaText("{eps}_{s} = {:2} ‰ {ge} {eps}_{yd} = f_{yd}/E_{s} = {:2} ‰", 1000 * epsS, 1000 * epsYd),
-        epsS >= epsYd);
+    CheckRequirement(r, "Popuštanje vlačne armature",
+                     FormulaText("{eps}_{s} = {:2} ‰ {} {eps}_{yd} = f_{yd}/E_{s} = {:2} ‰", 1000 * epsS,
+                                 LowerLimitSign(epsS >= epsYd), 1000 * epsYd),
+                     epsS >= epsYd);
 
     // The reinforcement force is taken at f_yd whether or not it yields.
     const double MRd = ReinforcedInPlaneMomentResistance(x, t, fds, L, Fs, d);

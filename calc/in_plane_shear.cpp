@@ -11,9 +11,7 @@
 namespace velmaro {
 namespace {
 
-// Eccentricity standing for a resultant that does not press on the base [m].
-constexpr double NoCompressionEccentricity = 1e9;
-// A compressed length at or below this carries no shear [m].
+// A compressed length at or below this is taken as none [m].
 constexpr double NilLength = 1e-6;
 
 // The wall's design shear: its share k [%] of the base shear F_b [kN], raised by the
@@ -36,12 +34,6 @@ double WallBaseMoment(double VEd, double h0) {
 // self-weight G_w per metre of wall [kN/m], L in m (EN 1990, 6.4.3.4, expression 6.12b).
 double SeismicAxialForce(double Gk, double psi2, double Qk, double Gw, double L) {
     return (psi2 * Qk + Gk) * L + Gw * L;
-}
-
-// Eccentricity of the axial force at the base [m]; a force that does not press on the
-// base is taken as infinitely eccentric.
-double ShearEccentricity(double MEd, double NEd) {
-    return NEd > 0 ? MEd / NEd : NoCompressionEccentricity;
 }
 
 // First term of the characteristic shear strength f_vk0 + 0,4·sigma_d [N/mm²]
@@ -105,6 +97,37 @@ double WriteDesignShearStrength(TCalcContext& ctx, double fvk) {
     return fvd;
 }
 
+// The compressed length of the base l_c [m] and its lines: the whole length, the cracked
+// length 3·(L/2 - e), or none once the resultant leaves the section (EN 1996-1-1, 6.2).
+double WriteCompressedLength(TCalcContext& ctx) {
+    TReport& r = ctx.Report;
+    const double L = ctx.In.L;
+    if (ctx.NEd <= 0) {
+        r.AddFormula(
+            FormulaText("N_{Ed} = {:2} kN {le} 0   {arrow}   dno zida nije tlačeno:  l_{c} = 0", ctx.NEd));
+        return 0;
+    }
+    const double e = ctx.MEd / ctx.NEd;
+    r.AddFormula(FormulaText("e = M_{Ed}/N_{Ed} = {:2}/{:2} = {:3} m", ctx.MEd, ctx.NEd, e));
+    if (WholeBaseCompressed(e, L)) {
+        r.AddFormula(FormulaText(
+            "e {le} L/6 = {:3} m   {arrow}   cijeli presjek je tlačen:  l_{c} = L = {:3} m", L / 6, L));
+        return L;
+    }
+    if (ResultantOutsideBase(ctx.NEd, e, L)) {
+        r.AddFormula(
+            FormulaText("e {ge} L/2 = {:3} m   {arrow}   rezultanta je izvan presjeka, "
+                        "3{cdot}(L/2 - e) {le} 0:  l_{c} = 0",
+                        L / 2));
+        return 0;
+    }
+    const double lc = CrackedCompressedLength(e, L);
+    r.AddFormula(
+        FormulaText("e > L/6 = {:3} m   {arrow}   l_{c} = 3{cdot}(L/2 - e) = 3{cdot}({:3} - {:3}) = {:3} m",
+                    L / 6, L / 2, e, lc));
+    return lc;
+}
+
 // Unreinforced and confined walls: the masonry over the compressed length of the base.
 double WriteCompressedLengthResistance(TCalcContext& ctx) {
     const TInputData& in = ctx.In;
@@ -113,21 +136,9 @@ double WriteCompressedLengthResistance(TCalcContext& ctx) {
     const double t = in.t;
     r.AddHeading2("4.4 Otpornost na posmik u ravnini zida (HRN EN 1996-1-1, 6.2 i 3.6.2)");
 
-    const double e = ShearEccentricity(ctx.MEd, ctx.NEd);
-    r.AddFormula(FormulaText("e = M_{Ed}/N_{Ed} = {:2}/{:2} = {:3} m", ctx.MEd, ctx.NEd, e));
-    double lc = L;
-    if (WholeBaseCompressed(e, L)) {
-        r.AddFormula(FormulaText(
-            "e {le} L/6 = {:3} m   {arrow}   cijeli presjek je tlačen:  l_{c} = L = {:3} m", L / 6, lc));
-    } else {
-        lc = CrackedCompressedLength(e, L);
-        r.AddFormula(FormulaText(
-            "e > L/6 = {:3} m   {arrow}   l_{c} = 3{cdot}(L/2 - e) = 3{cdot}({:3} - {:3}) = {:3} m", L / 6,
-            L / 2, e, lc));
-    }
-
+    const double lc = WriteCompressedLength(ctx);
     double VRd = 0;
-    if (lc > NilLength) {
+    if (lc > 0) {
         const double sigmaD = MeanCompressiveStress(ctx.NEd, t, lc);
         r.AddFormula(FormulaText(
             "{sigma}_{d} = N_{Ed}/(t{cdot}l_{c}) = {:2}/({:3}{cdot}{:3}{cdot}10{3}) = {:3} N/mm{2}", ctx.NEd,
@@ -145,7 +156,7 @@ double WriteCompressedLengthResistance(TCalcContext& ctx) {
         VRd = MasonryShearResistance(fvd, t, lc);
         r.AddFormula(
             FormulaText("V_{Rd} = f_{vd}{cdot}t{cdot}l_{c} = {:4}{cdot}{:3}{cdot}{:3}{cdot}10{3} = {:2} kN   "
-                        "(izraz 6.13)",
+                        "(HRN EN 1996-1-1, izraz 6.13)",
                         fvd, t, lc, VRd));
     } else {
         r.AddText("Rezultanta uzdužne sile izlazi izvan presjeka – zid nema posmičnu nosivost (prevrtanje).");
@@ -212,6 +223,10 @@ bool WholeBaseCompressed(double e, double L) {
 
 double CrackedCompressedLength(double e, double L) {
     return std::max(3 * (L / 2 - e), 0.0);
+}
+
+bool ResultantOutsideBase(double NEd, double e, double L) {
+    return NEd <= 0 || (!WholeBaseCompressed(e, L) && CrackedCompressedLength(e, L) <= NilLength);
 }
 
 void WriteSeismicWallForces(TCalcContext& ctx) {

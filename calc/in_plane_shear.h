@@ -18,6 +18,11 @@ bool WholeBaseCompressed(double e, double L);
 // negative; for a resultant outside the middle third.
 double CrackedCompressedLength(double e, double L);
 
+// Whether the base has no compressed part: no compressive axial force N_Ed [kN], or a
+// resultant at or beyond the wall's end, where 3·(L/2 - e) is not positive (to within a
+// micrometre) (EN 1996-1-1, 6.2).
+bool ResultantOutsideBase(double NEd, double e, double L);
+
 // Sub-section 4.3: V_Ed, h_0, M_Ed and N_Ed in the seismic design situation, handed on in
 // the context.
 void WriteSeismicWallForces(TCalcContext& ctx);

@@ -65,6 +65,7 @@ void WriteActions(TCalcContext& ctx) {
     ctx.AddParamRow("Uporabno opterećenje na vrhu zida", "Q_{k}", 2, in.Qk, "kN/m");
     ctx.AddParamRow("Ekscentricitet opterećenja na vrhu zida", "e_{0}", 3, in.e0, "m");
     ctx.AddParamRow("Koeficijent kombinacije (osnovna)", "{psi}_{0}", 2, in.psi0, NoUnit);
+    ctx.AddParamRow("Koeficijent kombinacije za vjetar", "{psi}_{0,w}", 2, in.psi0w, NoUnit);
     ctx.AddParamRow("Koeficijent kombinacije (potres)", "{psi}_{2}", 2, in.psi2, NoUnit);
     ctx.AddParamRow("Karakteristični tlak vjetra na zid", "w_{k}", 2, in.wk, "kN/m{2}");
 }

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <initializer_list>
 
 #include "calc/calc_context.h"
 #include "report/formula_text.h"
@@ -12,6 +13,11 @@ namespace {
 // The seismic factor is two thirds of gamma_M, but not below this (EN 1998-1, 9.6(3)).
 constexpr double MinimumSeismicPartialFactor = 1.5;
 
+// Upper bound of the mortar strength used in f_k [N/mm²], and of its ratio to f_b
+// (EN 1996-1-1, 3.6.1.2(1)).
+constexpr double MortarStrengthLimit = 20;
+constexpr double MortarToUnitStrengthLimit = 2;
+
 // Two thirds of gamma_M before the lower bound, which the report shows beside it.
 double TwoThirdsPartialFactor(double gammaM) {
     return 2.0 / 3.0 * gammaM;
@@ -21,6 +27,10 @@ double TwoThirdsPartialFactor(double gammaM) {
 
 double CharacteristicStrength(double K, double fb, double fm) {
     return K * std::pow(fb, 0.7) * std::pow(fm, 0.3);
+}
+
+double MortarStrengthForFk(double fm, double fb) {
+    return std::min({fm, MortarStrengthLimit, MortarToUnitStrengthLimit * fb});
 }
 
 double DesignStrength(double fk, double gammaM) {
@@ -46,10 +56,18 @@ void WriteMasonryProperties(TCalcContext& ctx) {
     r.AddHeading1("2. Proračunske karakteristike ziđa");
 
     r.AddText("Karakteristična tlačna čvrstoća ziđa za mort opće namjene (HRN EN 1996-1-1, izraz 3.1):");
+    const double fm = MortarStrengthForFk(in.fm, in.fb);
+    if (fm < in.fm) {
+        r.AddFormula(
+            FormulaText("f_{m} = min(f_{m}; {:0}; {:0}{cdot}f_{b}) = min({:2}; {:0}; {:2}) = {:2} N/mm{2}   "
+                        "(HRN EN 1996-1-1, 3.6.1.2(1))",
+                        MortarStrengthLimit, MortarToUnitStrengthLimit, in.fm, MortarStrengthLimit,
+                        MortarToUnitStrengthLimit * in.fb, fm));
+    }
     r.AddFormula(
         FormulaText("f_{k} = K{cdot}f_{b}^{0,7}{cdot}f_{m}^{0,3} = {:2}{cdot}{:2}^{0,7}{cdot}{:2}^{0,3} = "
                     "{:3} N/mm{2}",
-                    in.K, in.fb, in.fm, w.fk));
+                    in.K, in.fb, fm, w.fk));
 
     r.AddText("Proračunska tlačna čvrstoća (stalna i prolazna proračunska situacija):");
     r.AddFormula(FormulaText("f_{d} = f_{k}/{gamma}_{M} = {:3}/{:2} = {:3} N/mm{2}", w.fk, in.gM, w.fd));

@@ -9,6 +9,9 @@ class TCalcContext;
 // (EN 1996-1-1, 3.6.1.2, expression 3.1).
 double CharacteristicStrength(double K, double fb, double fm);
 
+// Mortar strength taken in f_k, min(f_m; 20; 2·f_b) [N/mm²] (EN 1996-1-1, 3.6.1.2(1)).
+double MortarStrengthForFk(double fm, double fb);
+
 // Design value of a masonry strength, f_d = f_k / gamma_M [N/mm²] (EN 1996-1-1, 2.4.3).
 double DesignStrength(double fk, double gammaM);
 

@@ -12,6 +12,10 @@
 namespace velmaro {
 namespace {
 
+// The compressive stress that raises the flexural strength is taken up to this share of
+// f_d (EN 1996-1-1, 6.3.1(4)).
+constexpr double FlexureStressShare = 0.2;
+
 // Width of the strip the resistance is computed for [mm].
 constexpr double StripWidth = 1000;
 
@@ -19,11 +23,6 @@ constexpr double StripWidth = 1000;
 // G_k and G_w in kN/m, t in m [N/mm²] (EN 1996-1-1, 6.3.1(4)).
 double PermanentStressMidHeight(double Gk, double Gw, double t) {
     return (Gk + SelfWeightAboveMidHeight(Gw)) / (t * 1e3);
-}
-
-// Apparent flexural strength raised by the compressive stress [N/mm²] (EN 1996-1-1, 6.3.1(4)).
-double ApparentFlexuralStrength(double fxd1, double sigmaD) {
-    return fxd1 + sigmaD;
 }
 
 // Elastic section modulus of a strip 1,0 m wide [m³/m].
@@ -79,12 +78,19 @@ double WriteMasonryResistance(TCalcContext& ctx) {
     r.AddFormula(FormulaText(
         "{sigma}_{d} = (G_{k} + 0,5{cdot}G_{w})/t = ({:2} + {:2})/({:3}{cdot}10{3}) = {:3} N/mm{2}", in.Gk,
         SelfWeightAboveMidHeight(w.Gw), in.t, sigmaD));
+    const double sigmaCapped = FlexureCompressiveStress(sigmaD, w.fd);
+    if (sigmaCapped < sigmaD) {
+        r.AddFormula(
+            FormulaText("{sigma}_{d} = {:3} N/mm{2} > {:1}{cdot}f_{d} = {:1}{cdot}{:3} = {:3} N/mm{2}   "
+                        "{arrow}   {sigma}_{d} = {:3} N/mm{2}   (HRN EN 1996-1-1, 6.3.1(4))",
+                        sigmaD, FlexureStressShare, FlexureStressShare, w.fd, sigmaCapped, sigmaCapped));
+    }
     const double fxd1 = DesignStrength(in.fxk1, in.gM);
-    const double fxd1App = ApparentFlexuralStrength(fxd1, sigmaD);
+    const double fxd1App = ApparentFlexuralStrength(fxd1, sigmaCapped);
     r.AddFormula(
         FormulaText("f_{xd1} = f_{xk1}/{gamma}_{M} = {:3}/{:2} = {:4} N/mm{2}", in.fxk1, in.gM, fxd1));
-    r.AddFormula(FormulaText("f_{xd1,app} = f_{xd1} + {sigma}_{d} = {:4} + {:3} = {:4} N/mm{2}", fxd1, sigmaD,
-                             fxd1App));
+    r.AddFormula(FormulaText("f_{xd1,app} = f_{xd1} + {sigma}_{d} = {:4} + {:3} = {:4} N/mm{2}", fxd1,
+                             sigmaCapped, fxd1App));
     const double Z = SectionModulus(in.t);
     r.AddFormula(FormulaText("Z = b{cdot}t{2}/6 = 1,0{cdot}{:3}{2}/6 = {:6} m{3}/m", in.t, Z));
     const double mRd = MasonryMomentResistance(fxd1App, Z);
@@ -131,6 +137,14 @@ double WriteReinforcedBendingResistance(TCalcContext& ctx) {
 }
 
 }  // namespace
+
+double FlexureCompressiveStress(double sigmaD, double fd) {
+    return std::min(sigmaD, FlexureStressShare * fd);
+}
+
+double ApparentFlexuralStrength(double fxd1, double sigmaD) {
+    return fxd1 + sigmaD;
+}
 
 void WriteOutOfPlaneBending(TCalcContext& ctx) {
     const TInputData& in = ctx.In;

@@ -6,6 +6,14 @@ namespace velmaro {
 
 class TCalcContext;
 
+// The compressive stress that raises the flexural strength, sigma_d not greater than
+// 0,2·f_d [N/mm²] (EN 1996-1-1, 6.3.1(4)).
+double FlexureCompressiveStress(double sigmaD, double fd);
+
+// Apparent flexural strength f_xd1,app = f_xd1 + sigma_d, sigma_d as capped by
+// FlexureCompressiveStress [N/mm²] (EN 1996-1-1, 6.3.1(4), expression 6.16).
+double ApparentFlexuralStrength(double fxd1, double sigmaD);
+
 // Sub-section 3.6: the design wind moment, the moment resistance of the masonry
 // (unreinforced and confined walls) or of the reinforced section, and the check.
 void WriteOutOfPlaneBending(TCalcContext& ctx);

@@ -1,7 +1,6 @@
 #include "calc/results_summary.h"
 
 #include "calc/summary.h"
-#include "report/format_fixed.h"
 
 namespace velmaro {
 
@@ -16,7 +15,7 @@ void WriteResultsSummary(TCalcContext& ctx) {
         if (item.Eta < 0) {
             r.AddTableRow(item.Name, "konstrukcijski", "–", PassText(item.Passed));
         } else {
-            r.AddTableRow(item.Name, "nosivost", FormatFixed(item.Eta, 3), PassText(item.Passed));
+            r.AddTableRow(item.Name, "nosivost", UtilisationText(item.Eta), PassText(item.Passed));
         }
     }
     r.AddCheck(
@@ -39,6 +38,8 @@ void WriteNotes(TCalcContext& ctx) {
         "– Moment u ravnini zida određen je kao M_{Ed} = V_{Ed}{cdot}{alpha}_{M}{cdot}h ({alpha}_{M} = 0,5 "
         "za zid upet na oba kraja, 1,0 za konzolni zid).");
     r.AddText("– Za djelovanje vjetra zid je promatran kao vertikalno nosiva, slobodno oslonjena ploča.");
+    for (const std::string& note : ctx.Notes())
+        r.AddText("– " + note);
 }
 
 }  // namespace velmaro

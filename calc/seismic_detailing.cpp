@@ -66,65 +66,80 @@ double VerticalReinforcementRatio(double AsV, double t) {
 
 void CheckThicknessAndSlenderness(TCalcContext& ctx, const TSeismicWallLimits& limits) {
     const double t = ctx.In.t;
-    CheckRequirement(ctx.Report, "Minimalna debljina zida",
-                     FormulaText("t_{ef} = {:3} m {ge} t_{ef,min} = {:2} m", t, limits.MinThickness),
-                     t >= limits.MinThickness - Tolerance);
+    const bool thick = t >= limits.MinThickness - Tolerance;
+    CheckRequirement(
+        ctx.Report, "Minimalna debljina zida",
+        FormulaText("t_{ef} = {:3} m {} t_{ef,min} = {:2} m", t, LowerLimitSign(thick), limits.MinThickness),
+        thick);
     const double slenderness = ctx.Working.slenderness;
-    CheckRequirement(ctx.Report, "Maksimalna vitkost (potres)",
-                     FormulaText("h_{ef}/t_{ef} = {:2} {le} {:0}", slenderness, limits.MaxSlenderness),
-                     slenderness <= limits.MaxSlenderness);
+    const bool slim = slenderness <= limits.MaxSlenderness;
+    CheckRequirement(
+        ctx.Report, "Maksimalna vitkost (potres)",
+        FormulaText("h_{ef}/t_{ef} = {:2} {} {:0}", slenderness, UpperLimitSign(slim), limits.MaxSlenderness),
+        slim);
 }
 
 // h is the clear height of the wall, not the height of the building.
 void CheckLengthToHeight(TCalcContext& ctx, const TSeismicWallLimits& limits) {
     const double ratio = ctx.In.L / ctx.In.H;
+    const bool kept = ratio >= limits.MinLengthToHeight;
     CheckRequirement(ctx.Report, "Minimalni omjer duljine i visine",
-                     FormulaText("L/h = {:2} {ge} {:2}", ratio, limits.MinLengthToHeight),
-                     ratio >= limits.MinLengthToHeight);
+                     FormulaText("L/h = {:2} {} {:2}", ratio, LowerLimitSign(kept), limits.MinLengthToHeight),
+                     kept);
 }
 
 void CheckUnreinforcedAcceleration(TCalcContext& ctx) {
     const double agS = ctx.Working.ag * ctx.Working.soil.S;
+    const bool kept = agS <= UnreinforcedAccelerationLimit + Tolerance;
     CheckRequirement(
-        ctx.Report, "Primjena nearmiranog ziđa (9.3(3))",
+        ctx.Report, "Primjena nearmiranog ziđa (HRN EN 1998-1, 9.3(3))",
         FormulaText(
-            "a_{g}{cdot}S = {:3} g {le} a_{g,urm} = {:2} g (preporučena vrijednost – provjeriti nacionalni "
+            "a_{g}{cdot}S = {:3} g {} a_{g,urm} = {:2} g (preporučena vrijednost – provjeriti nacionalni "
             "dodatak)",
-            agS, UnreinforcedAccelerationLimit),
-        agS <= UnreinforcedAccelerationLimit + Tolerance);
+            agS, UpperLimitSign(kept), UnreinforcedAccelerationLimit),
+        kept);
 }
 
 void CheckTieColumns(TCalcContext& ctx) {
     const TInputData& in = ctx.In;
+    const bool wide = in.bc >= MinTieColumnWidth - Tolerance;
     CheckRequirement(ctx.Report, "Dimenzija serklaža",
-                     FormulaText("b_{c} = {:0} mm {ge} {:0} mm", in.bc * 1000, MinTieColumnWidth * 1000),
-                     in.bc >= MinTieColumnWidth - Tolerance);
+                     FormulaText("b_{c} = {:0} mm {} {:0} mm", in.bc * 1000, LowerLimitSign(wide),
+                                 MinTieColumnWidth * 1000),
+                     wide);
     const double asMin = MinTieColumnReinforcement(TieColumnArea(in.bc, in.t));
-    CheckRequirement(ctx.Report, "Armatura serklaža (9.5.3(4))",
-                     FormulaText("A_{s,c} = {:0} mm{2} {ge} max({:0}; {:2}{cdot}A_{c}) = {:0} mm{2}", in.AsC,
-                                 MinTieColumnSteelArea, MinTieColumnSteelShare, asMin),
-                     in.AsC >= asMin - AreaTolerance);
+    const bool enough = in.AsC >= asMin - AreaTolerance;
+    CheckRequirement(
+        ctx.Report, "Armatura serklaža (HRN EN 1998-1, 9.5.3(4))",
+        FormulaText("A_{s,c} = {:0} mm{2} {} max({:0}; {:2}{cdot}A_{c}) = {:0} mm{2}", in.AsC,
+                    LowerLimitSign(enough), MinTieColumnSteelArea, MinTieColumnSteelShare, asMin),
+        enough);
     // The wall length is taken as the spacing of the tie-columns at its ends.
-    CheckRequirement(ctx.Report, "Razmak vertikalnih serklaža (9.5.3(3))",
-                     FormulaText("L = {:2} m {le} {:2} m", in.L, MaxTieColumnSpacing),
-                     in.L <= MaxTieColumnSpacing + Tolerance);
+    const bool close = in.L <= MaxTieColumnSpacing + Tolerance;
+    CheckRequirement(ctx.Report, "Razmak vertikalnih serklaža (HRN EN 1998-1, 9.5.3(3))",
+                     FormulaText("L = {:2} m {} {:2} m", in.L, UpperLimitSign(close), MaxTieColumnSpacing),
+                     close);
 }
 
 void CheckReinforcement(TCalcContext& ctx) {
     const TInputData& in = ctx.In;
     const double rhoH = HorizontalReinforcementRatio(in.Asw, in.sw, in.t);
-    CheckRequirement(
-        ctx.Report, "Horizontalna armatura (9.5.4(2))",
-        FormulaText("{rho}_{h} = A_{sw}/(s{cdot}t) = {:3} % {ge} {:2} %", rhoH, MinHorizontalRatio),
-        rhoH >= MinHorizontalRatio - Tolerance);
-    CheckRequirement(ctx.Report, "Razmak horizontalne armature (9.5.4(2))",
-                     FormulaText("s = {:0} mm {le} {:0} mm", in.sw * 1000, MaxBedJointSpacing * 1000),
-                     in.sw <= MaxBedJointSpacing + Tolerance);
+    const bool horizontal = rhoH >= MinHorizontalRatio - Tolerance;
+    CheckRequirement(ctx.Report, "Horizontalna armatura (HRN EN 1998-1, 9.5.4(2))",
+                     FormulaText("{rho}_{h} = A_{sw}/(s{cdot}t) = {:3} % {} {:2} %", rhoH,
+                                 LowerLimitSign(horizontal), MinHorizontalRatio),
+                     horizontal);
+    const bool spaced = in.sw <= MaxBedJointSpacing + Tolerance;
+    CheckRequirement(ctx.Report, "Razmak horizontalne armature (HRN EN 1998-1, 9.5.4(2))",
+                     FormulaText("s = {:0} mm {} {:0} mm", in.sw * 1000, UpperLimitSign(spaced),
+                                 MaxBedJointSpacing * 1000),
+                     spaced);
     const double rhoV = VerticalReinforcementRatio(in.AsV, in.t);
-    CheckRequirement(
-        ctx.Report, "Vertikalna armatura (9.5.4(5))",
-        FormulaText("{rho}_{v} = A_{s,v}/(1000{cdot}t) = {:3} % {ge} {:2} %", rhoV, MinVerticalRatio),
-        rhoV >= MinVerticalRatio - Tolerance);
+    const bool vertical = rhoV >= MinVerticalRatio - Tolerance;
+    CheckRequirement(ctx.Report, "Vertikalna armatura (HRN EN 1998-1, 9.5.4(5))",
+                     FormulaText("{rho}_{v} = A_{s,v}/(1000{cdot}t) = {:3} % {} {:2} %", rhoV,
+                                 LowerLimitSign(vertical), MinVerticalRatio),
+                     vertical);
 }
 
 }  // namespace

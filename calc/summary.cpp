@@ -1,7 +1,9 @@
 #include "calc/summary.h"
 
 #include <cmath>
+#include <limits>
 
+#include "report/format_fixed.h"
 #include "report/formula_text.h"
 
 namespace velmaro {
@@ -9,8 +11,12 @@ namespace {
 
 // Resistances at or below this are taken as nil.
 constexpr double NilResistance = 1e-9;
-constexpr double NilResistanceEta = 99.99;
 constexpr double RequirementEta = -1;
+
+// The action effect as the line shows it: its magnitude, marked as such when it is negative.
+std::string ActionEffectText(std::string_view symbol, double ed) {
+    return ed < 0 ? FormulaText("|{}| = {:2}", symbol, -ed) : FormulaText("{} = {:2}", symbol, ed);
+}
 
 }  // namespace
 
@@ -27,17 +33,34 @@ std::string_view PassText(bool passed) {
     return passed ? "ZADOVOLJAVA" : "NE ZADOVOLJAVA";
 }
 
+std::string_view UpperLimitSign(bool kept) {
+    return kept ? "{le}" : ">";
+}
+
+std::string_view LowerLimitSign(bool kept) {
+    return kept ? "{ge}" : "<";
+}
+
+std::string UtilisationText(double eta) {
+    return std::isinf(eta) ? std::string(UnboundedUtilisation) : FormatFixed(eta, 3);
+}
+
 void CheckCapacity(TReport& report, std::string_view name, std::string_view edSymbol,
                    std::string_view rdSymbol, double ed, double rd, std::string_view unit) {
     // Every section checked here resists an action of either sign alike (shear, in-plane
     // and out-of-plane bending of a symmetric section), so the utilisation is that of the
     // magnitude: a reversed action must not pass however large it is.
-    const double eta = rd <= NilResistance ? NilResistanceEta : std::fabs(ed) / rd;
+    const double magnitude = std::fabs(ed);
+    const bool nil = rd <= NilResistance;
+    const double eta = nil ? std::numeric_limits<double>::infinity() : magnitude / rd;
     const bool passed = eta <= 1;
-    const std::string line =
-        FormulaText("{}:   {} = {:2} {} {} {} = {:2} {}   ({eta} = {:3})   {arrow} {}", name, edSymbol, ed,
-                    unit, passed ? "{le}" : ">", rdSymbol, rd, unit, eta, PassText(passed));
-    report.AddCheck(line, passed);
+    const std::string utilisation =
+        nil ? "{eta} " + std::string(UnboundedUtilisation) + " – nosivost jednaka nuli"
+            : FormulaText("{eta} = {:3}", eta);
+    report.AddCheck(
+        FormulaText("{}:   {} {} {} {} = {:2} {}   ({})   {arrow} {}", name, ActionEffectText(edSymbol, ed),
+                    unit, UpperLimitSign(magnitude <= rd), rdSymbol, rd, unit, utilisation, PassText(passed)),
+        passed);
     AddSummaryItem(name, passed, eta);
 }
 

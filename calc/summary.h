@@ -28,8 +28,20 @@ void AddSummaryItem(std::string_view name, bool passed, double eta);
 // "ZADOVOLJAVA" or "NE ZADOVOLJAVA".
 std::string_view PassText(bool passed);
 
-// Design action effect against design resistance: eta = |Ed| / Rd (99,99 when Rd <= 1e-9),
-// passing when eta <= 1. Writes the check line and registers the check.
+// The relation sign of a value against an upper limit: "{le}" when it keeps to it, ">"
+// when not; and against a lower limit: "{ge}" or "<".
+std::string_view UpperLimitSign(bool kept);
+std::string_view LowerLimitSign(bool kept);
+
+// The utilisation in words where a resistance of nil leaves it without bound.
+constexpr std::string_view UnboundedUtilisation = "neograničen";
+
+// The utilisation as the report writes it: three decimals, or in words when unbounded.
+std::string UtilisationText(double eta);
+
+// Design action effect against design resistance: eta = |Ed| / Rd (infinite when
+// Rd <= 1e-9), passing when eta <= 1. Writes the check line, with the relation that holds
+// between |Ed| and Rd and a negative Ed shown by its magnitude, and registers the check.
 void CheckCapacity(TReport& report, std::string_view name, std::string_view edSymbol,
                    std::string_view rdSymbol, double ed, double rd, std::string_view unit);
 

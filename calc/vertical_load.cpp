@@ -23,31 +23,36 @@ constexpr double CreepFreeSlenderness = 15;
 // An axial force at the top at or below this is taken as no load [kN/m].
 constexpr double NilAxialForce = 1e-6;
 
-// One combination of actions (EN 1990, 6.4.3.2, expression 6.10).
+// Partial factors of the permanent actions, unfavourable and favourable, and of the
+// imposed load (EN 1990, annex A1, table A1.2(B)).
+constexpr double PermanentPartialFactor = 1.35;
+constexpr double FavourablePermanentPartialFactor = 1.00;
+constexpr double ImposedPartialFactor = 1.50;
+
+// One combination of actions (EN 1990, 6.4.3.2, expression 6.10): the partial factors and,
+// for an accompanying action, its combination factor psi_0 (1 when it leads or is absent).
 struct TCombination {
     std::string_view Label;
     double GammaG;     // on G_k and G_w
     double GammaQ;     // on Q_k
+    double PsiQ;       // on Q_k
     double GammaWind;  // on w_k
+    double PsiWind;    // on w_k
 };
 
-// K1 governs compression, K2 has the wind as the leading variable action, K3 gives the
-// minimum axial force with wind (EN 1990, 6.4.3.2, expression 6.10).
-std::array<TCombination, 3> Combinations(double psi0) {
-    return {{{"K1", 1.35, 1.50, 0},
-             {"K2", 1.35, 1.50 * psi0, WindPartialFactor},
-             {"K3", 1.00, 0, WindPartialFactor}}};
+// K1 has the imposed load leading and the wind accompanying and governs compression, K2 has
+// the wind leading, K3 gives the minimum axial force with wind (EN 1990, 6.4.3.2,
+// expression 6.10; psi_0 from annex A1, table A1.1).
+std::array<TCombination, 3> Combinations(double psi0, double psi0w) {
+    return {{{"K1", PermanentPartialFactor, ImposedPartialFactor, 1, WindPartialFactor, psi0w},
+             {"K2", PermanentPartialFactor, ImposedPartialFactor, psi0, WindPartialFactor, 1},
+             {"K3", FavourablePermanentPartialFactor, 0, 1, WindPartialFactor, 1}}};
 }
 
 // Minimum eccentricity 0,05 · t at the top, base and mid-height [m]
 // (EN 1996-1-1, 6.1.2.2, expressions 6.5 and 6.7).
 double MinimumEccentricity(double t) {
     return 0.05 * t;
-}
-
-// Design axial force at the top [kN/m].
-double AxialForceTop(double gammaG, double Gk, double gammaQ, double Qk) {
-    return gammaG * Gk + gammaQ * Qk;
 }
 
 // Design self-weight of the upper half of the wall [kN/m].
@@ -80,21 +85,49 @@ double EccentricLoadMomentMidHeight(double mTop) {
     return 0.5 * mTop;
 }
 
-// Design moment at mid-height [kNm/m].
+}  // namespace
+
+double AxialForceTop(double gammaG, double Gk, double gammaQ, double Qk) {
+    return gammaG * Gk + gammaQ * Qk;
+}
+
 double MidHeightMoment(double mTop, double mWind) {
-    return EccentricLoadMomentMidHeight(mTop) + mWind;
+    return std::fabs(EccentricLoadMomentMidHeight(mTop)) + std::fabs(mWind);
 }
 
-// Eccentricity at the top with e_he = 0 [m] (EN 1996-1-1, 6.1.2.2, expression 6.5).
 double EccentricityTop(double mTop, double nTop, double einit) {
-    return mTop / nTop + einit;
+    return std::fabs(mTop / nTop) + einit;
 }
 
-// Capacity reduction factor at the top or the base, not below zero
-// (EN 1996-1-1, 6.1.2.2, expression 6.4).
 double CapacityReductionTopOrBase(double ei, double t) {
     return std::max(1 - 2 * ei / t, 0.0);
 }
+
+double EccentricityMidHeight(double mmd, double mWind, double nMid, double einit) {
+    return std::fabs(mmd / nMid) + std::fabs(mWind / nMid) + einit;
+}
+
+double CreepEccentricity(double phiInf, double slenderness, double t, double em) {
+    return 0.002 * phiInf * slenderness * std::sqrt(t * em);
+}
+
+double AnnexGA1(double emk, double t) {
+    return 1 - 2 * emk / t;
+}
+
+double AnnexGLambda(double slenderness, double fk, double E) {
+    return slenderness * std::sqrt(fk / E);
+}
+
+double AnnexGU(double lambda, double emk, double t) {
+    return (lambda - 0.063) / (0.73 - 1.17 * emk / t);
+}
+
+double CapacityReductionMidHeight(double A1, double u) {
+    return A1 > 0 ? A1 * std::exp(-u * u / 2) : 0.0;
+}
+
+namespace {
 
 // Design compression resistance per metre of wall [kN/m]; t in m, f_d in N/mm²
 // (EN 1996-1-1, 6.1.2.1, expression 6.2).
@@ -102,46 +135,18 @@ double CompressionResistance(double capacityReduction, double t, double fd) {
     return capacityReduction * t * fd * 1e3;
 }
 
-// Load eccentricity at mid-height, wind included (e_hm = M_Ew / N_md) [m]
-// (EN 1996-1-1, 6.1.2.2, expression 6.7).
-double EccentricityMidHeight(double mMid, double nMid, double einit) {
-    return mMid / nMid + einit;
-}
-
-// Creep eccentricity [m]; t and e_m in m, t · e_m >= 0 (EN 1996-1-1, 6.1.2.2, expression 6.8).
-double CreepEccentricity(double phiInf, double slenderness, double t, double em) {
-    return 0.002 * phiInf * slenderness * std::sqrt(t * em);
-}
-
-// A_1 of the mid-height capacity reduction (EN 1996-1-1, annex G, expression G.2).
-double AnnexGA1(double emk, double t) {
-    return 1 - 2 * emk / t;
-}
-
-// Slenderness lambda of the mid-height capacity reduction (EN 1996-1-1, annex G, expression G.4).
-double AnnexGLambda(double slenderness, double fk, double E) {
-    return slenderness * std::sqrt(fk / E);
-}
-
-// Exponent u of the mid-height capacity reduction (EN 1996-1-1, annex G, expression G.3).
-double AnnexGU(double lambda, double emk, double t) {
-    return (lambda - 0.063) / (0.73 - 1.17 * emk / t);
-}
-
-// Capacity reduction factor at mid-height, zero once A_1 is not positive
-// (EN 1996-1-1, 6.1.2.2, annex G, expression G.1).
-double CapacityReductionMidHeight(double A1, double u) {
-    return A1 > 0 ? A1 * std::exp(-u * u / 2) : 0.0;
-}
-
-// The error of a mid-height eccentricity whose creep eccentricity has no real value.
-std::runtime_error NegativeCreepRootError(const std::string& subSection, std::string_view label) {
+// The error of a mid-height section without compression, where e_m = M_md/N_md has no meaning.
+std::runtime_error UncompressedMidHeightError(const std::string& subSection, std::string_view label) {
     return std::runtime_error(
         "Proračun je prekinut u poglavlju " + subSection + " (kombinacija " + std::string(label) +
-        "): ekscentricitet u sredini visine zida e_m je negativan, pa se ekscentricitet od puzanja "
-        "e_k = 0,002·φ∞·(h_ef/t_ef)·√(t·e_m) (HRN EN 1996-1-1, izraz 6.8) ne može izračunati. "
-        "Negativan e_m nastaje od negativnog ekscentriciteta e0, tlaka vjetra wk ili zapreminske težine "
-        "ziđa; provjerite te ulazne podatke.");
+        "): uzdužna sila u sredini visine zida N_md nije tlačna, pa se ekscentricitet e_m = M_md/N_md "
+        "(HRN EN 1996-1-1, izraz 6.7) ne može izračunati. Provjerite zapreminsku težinu ziđa i "
+        "opterećenja na vrhu zida.");
+}
+
+// The combination factor written beside a partial factor: nothing when the action leads.
+std::string CombinationFactorText(double psi) {
+    return psi == 1 ? std::string() : FormulaText("{:2}{cdot}", psi);
 }
 
 void WriteHead(TCalcContext& ctx) {
@@ -166,9 +171,11 @@ void WriteEffectiveHeightAndEccentricity(TCalcContext& ctx) {
     r.AddFormula(FormulaText("h_{ef} = {rho}_{n}{cdot}h = {:2}{cdot}{:2} = {:3} m", in.rhoN, in.H, w.hef));
     r.AddFormula(FormulaText("t_{ef} = t = {:3} m", in.t));
     r.AddFormula(FormulaText("h_{ef}/t_{ef} = {:3}/{:3} = {:2}", w.hef, in.t, w.slenderness));
-    CheckRequirement(r, "Vitkost zida (EC6, 5.5.1.4)",
-                     FormulaText("h_{ef}/t_{ef} = {:2} {le} {:0}", w.slenderness, SlendernessLimit),
-                     w.slenderness <= SlendernessLimit);
+    const bool slim = w.slenderness <= SlendernessLimit;
+    CheckRequirement(
+        r, "Vitkost zida (HRN EN 1996-1-1, 5.5.1.4)",
+        FormulaText("h_{ef}/t_{ef} = {:2} {} {:0}", w.slenderness, UpperLimitSign(slim), SlendernessLimit),
+        slim);
     r.AddFormula(FormulaText("e_{init} = h_{ef}/450 = {:3}/450 = {:4} m", w.hef, w.einit));
     r.AddFormula(
         FormulaText("e_{min} = 0,05{cdot}t = 0,05{cdot}{:3} = {:4} m", in.t, MinimumEccentricity(in.t)));
@@ -181,7 +188,10 @@ void WriteEffectiveHeightAndEccentricity(TCalcContext& ctx) {
 void WriteCombinationTexts(TCalcContext& ctx) {
     TReport& r = ctx.Report;
     r.AddHeading2("3.2 Kombinacije djelovanja (HRN EN 1990, izraz 6.10)");
-    r.AddText("K1:  1,35{cdot}G + 1,50{cdot}Q   – mjerodavna za tlak");
+    r.AddText(FormulaText(
+        "K1:  {:2}{cdot}G + {:2}{cdot}Q + {:2}{cdot}{psi}_{0,w}{cdot}W   ({psi}_{0,w} = {:2})   – "
+        "mjerodavna za tlak, vjetar kao prateće djelovanje",
+        PermanentPartialFactor, ImposedPartialFactor, WindPartialFactor, ctx.In.psi0w));
     r.AddText(
         "K2:  1,35{cdot}G + 1,50{cdot}{psi}_{0}{cdot}Q + 1,50{cdot}W   – vjetar kao prevladavajuće "
         "promjenjivo djelovanje");
@@ -217,28 +227,29 @@ void WriteTop(TCalcContext& ctx, std::string_view label, double nTop, double mTo
     TReport& r = ctx.Report;
     r.AddText("a) Vrh zida (HRN EN 1996-1-1, izrazi 6.4 i 6.5):");
     const double ei = EccentricityTop(mTop, nTop, ctx.Working.einit);
-    r.AddFormula(FormulaText("e_{i} = M_{id}/N_{id} + e_{he} + e_{init} = {:3}/{:2} + 0 + {:4} = {:4} m",
+    r.AddFormula(FormulaText("e_{i} = |M_{id}/N_{id} + e_{he}| + e_{init} = |{:3}/{:2} + 0| + {:4} = {:4} m",
                              mTop, nTop, ctx.Working.einit, ei));
     WriteTopOrBaseResistance(ctx, ei, std::string(label) + " – vrh zida", nTop);
 }
 
 void WriteMidHeight(TCalcContext& ctx, const std::string& subSection, std::string_view label, double nMid,
-                    double mTop, double mWind, double mMid) {
+                    double mTop, double mWind) {
     const TInputData& in = ctx.In;
     const TWorkingValues& w = ctx.Working;
     TReport& r = ctx.Report;
     r.AddText("b) Sredina visine zida (HRN EN 1996-1-1, izrazi 6.6 – 6.8 i dodatak G):");
-    const double em = EccentricityMidHeight(mMid, nMid, w.einit);
-    r.AddFormula(
-        FormulaText("e_{m} = M_{md}/N_{md} + e_{hm} + e_{init} = {:3}/{:2} + {:3}/{:2} + {:4} = {:4} m",
-                    EccentricLoadMomentMidHeight(mTop), nMid, mWind, nMid, w.einit, em));
+    if (nMid <= NilAxialForce) throw UncompressedMidHeightError(subSection, label);
+    const double mmd = EccentricLoadMomentMidHeight(mTop);
+    const double em = EccentricityMidHeight(mmd, mWind, nMid, w.einit);
+    r.AddFormula(FormulaText(
+        "e_{m} = |M_{md}/N_{md}| + |e_{hm}| + e_{init} = |{:3}/{:2}| + |{:3}/{:2}| + {:4} = {:4} m", mmd,
+        nMid, mWind, nMid, w.einit, em));
 
     double ek = 0;
     if (w.slenderness <= CreepFreeSlenderness) {
         r.AddFormula(FormulaText("h_{ef}/t_{ef} = {:2} {le} {:0}   {arrow}   e_{k} = 0", w.slenderness,
                                  CreepFreeSlenderness));
     } else {
-        if (in.t * em < 0) throw NegativeCreepRootError(subSection, label);
         ek = CreepEccentricity(in.phi, w.slenderness, in.t, em);
         r.AddFormula(
             FormulaText("e_{k} = 0,002{cdot}{phi}_{inf}{cdot}(h_{ef}/t_{ef}){cdot}{sqrt}(t{cdot}e_{m}) = "
@@ -287,11 +298,11 @@ void WriteCombination(TCalcContext& ctx, const std::string& subSection, const TC
     TReport& r = ctx.Report;
     r.AddHeading2(subSection + " Kombinacija " + std::string(c.Label));
 
-    const double nTop = AxialForceTop(c.GammaG, in.Gk, c.GammaQ, in.Qk);
+    const double nTop = AxialForceTop(c.GammaG, in.Gk, c.GammaQ * c.PsiQ, in.Qk);
     const double nMid = AxialForceMidHeight(nTop, c.GammaG, w.Gw);
     const double nBase = AxialForceBase(nTop, c.GammaG, w.Gw);
-    r.AddFormula(FormulaText("N_{Ed,vrh} = {:2}{cdot}{:2} + {:3}{cdot}{:2} = {:2} kN/m", c.GammaG, in.Gk,
-                             c.GammaQ, in.Qk, nTop));
+    r.AddFormula(FormulaText("N_{Ed,vrh} = {:2}{cdot}{:2} + {:2}{cdot}{}{:2} = {:2} kN/m", c.GammaG, in.Gk,
+                             c.GammaQ, CombinationFactorText(c.PsiQ), in.Qk, nTop));
     r.AddFormula(FormulaText("N_{Ed,sred} = N_{Ed,vrh} + {:2}{cdot}0,5{cdot}G_{w} = {:2} + {:2} = {:2} kN/m",
                              c.GammaG, nTop, DesignSelfWeightAboveMidHeight(c.GammaG, w.Gw), nMid));
     r.AddFormula(FormulaText("N_{Ed,dno} = N_{Ed,vrh} + {:2}{cdot}G_{w} = {:2} + {:2} = {:2} kN/m", c.GammaG,
@@ -302,18 +313,22 @@ void WriteCombination(TCalcContext& ctx, const std::string& subSection, const TC
     }
 
     const double mTop = EccentricLoadMoment(nTop, in.e0);
-    const double mWind = WindMoment(c.GammaWind, in.wk, in.H);
+    const double mWind = WindMoment(c.GammaWind * c.PsiWind, in.wk, in.H);
     const double mMid = MidHeightMoment(mTop, mWind);
     r.AddFormula(
         FormulaText("M_{Ed,vrh} = N_{Ed,vrh}{cdot}e_{0} = {:2}{cdot}{:3} = {:3} kNm/m", nTop, in.e0, mTop));
+    const std::string psiW = CombinationFactorText(c.PsiWind);
+    r.AddFormula(FormulaText(
+        "M_{Ew} = {:2}{cdot}{}w_{k}{cdot}h{2}/8 = {:2}{cdot}{}{:2}{cdot}{:2}{2}/8 = {:3} kNm/m", c.GammaWind,
+        c.PsiWind == 1 ? "" : "{psi}_{0,w}{cdot}", c.GammaWind, psiW, in.wk, in.H, mWind));
+    // The wind may blow either way: it is taken in the direction that adds to the moment of
+    // the load (EN 1996-1-1, 6.1.2.2).
     r.AddFormula(
-        FormulaText("M_{Ew} = {:2}{cdot}w_{k}{cdot}h{2}/8 = {:2}{cdot}{:2}{cdot}{:2}{2}/8 = {:3} kNm/m",
-                    c.GammaWind, c.GammaWind, in.wk, in.H, mWind));
-    r.AddFormula(FormulaText("M_{Ed,sred} = 0,5{cdot}M_{Ed,vrh} + M_{Ew} = 0,5{cdot}{:3} + {:3} = {:3} kNm/m",
-                             mTop, mWind, mMid));
+        FormulaText("M_{Ed,sred} = 0,5{cdot}|M_{Ed,vrh}| + |M_{Ew}| = 0,5{cdot}|{:3}| + |{:3}| = {:3} kNm/m",
+                    mTop, mWind, mMid));
 
     WriteTop(ctx, c.Label, nTop, mTop);
-    WriteMidHeight(ctx, subSection, c.Label, nMid, mTop, mWind, mMid);
+    WriteMidHeight(ctx, subSection, c.Label, nMid, mTop, mWind);
     WriteBase(ctx, c.Label, nBase);
 }
 
@@ -348,7 +363,7 @@ void WriteVerticalLoad(TCalcContext& ctx) {
     WriteEffectiveHeightAndEccentricity(ctx);
     WriteCombinationTexts(ctx);
     int number = 3;
-    for (const TCombination& c : Combinations(ctx.In.psi0))
+    for (const TCombination& c : Combinations(ctx.In.psi0, ctx.In.psi0w))
         WriteCombination(ctx, "3." + std::to_string(number++), c);
 }
 

@@ -29,6 +29,44 @@ double SelfWeightAboveMidHeight(double Gw);
 // bottom [kNm/m]; gammaWind the partial factor of the wind, w_k in kN/m², h in m.
 double WindMoment(double gammaWind, double wk, double h);
 
+// Design axial force at the top, gamma_G·G_k + gamma_Q·Q_k, the combination factor of an
+// accompanying Q_k included in gamma_Q [kN/m] (EN 1990, 6.4.3.2, expression 6.10).
+double AxialForceTop(double gammaG, double Gk, double gammaQ, double Qk);
+
+// Design moment at mid-height from half the top moment of the eccentric load and the wind
+// moment, the wind taken in the direction that adds to it [kNm/m] (EN 1996-1-1, 6.1.2.2).
+double MidHeightMoment(double mTop, double mWind);
+
+// Eccentricity at the top, e_i = |M_id/N_id + e_he| + e_init with e_he = 0 [m]
+// (EN 1996-1-1, 6.1.2.2, expression 6.5).
+double EccentricityTop(double mTop, double nTop, double einit);
+
+// Capacity reduction factor at the top or the base, 1 - 2·e_i/t, not below zero
+// (EN 1996-1-1, 6.1.2.2, expression 6.4).
+double CapacityReductionTopOrBase(double ei, double t);
+
+// Eccentricity at mid-height, e_m = |M_md/N_md| + |e_hm| + e_init with e_hm = M_Ew/N_md, the
+// wind taken in the direction that adds to the load's eccentricity [m]; moments in kNm/m,
+// N_md in kN/m (EN 1996-1-1, 6.1.2.2, expression 6.7).
+double EccentricityMidHeight(double mmd, double mWind, double nMid, double einit);
+
+// Creep eccentricity e_k = 0,002·phi_inf·(h_ef/t_ef)·sqrt(t·e_m) [m]; t and e_m in m
+// (EN 1996-1-1, 6.1.2.2, expression 6.8).
+double CreepEccentricity(double phiInf, double slenderness, double t, double em);
+
+// A_1 = 1 - 2·e_mk/t of the mid-height capacity reduction (EN 1996-1-1, annex G, expression G.2).
+double AnnexGA1(double emk, double t);
+
+// Slenderness lambda of the mid-height capacity reduction (EN 1996-1-1, annex G, expression G.4).
+double AnnexGLambda(double slenderness, double fk, double E);
+
+// Exponent u of the mid-height capacity reduction (EN 1996-1-1, annex G, expression G.3).
+double AnnexGU(double lambda, double emk, double t);
+
+// Capacity reduction factor at mid-height A_1·exp(-u²/2), zero once A_1 is not positive
+// (EN 1996-1-1, 6.1.2.2, annex G, expression G.1).
+double CapacityReductionMidHeight(double A1, double u);
+
 // Section 3 up to 3.5: the head text, 3.1 effective height, slenderness and initial
 // eccentricity, 3.2 the combinations, and 3.3 to 3.5 the checks of K1, K2 and K3.
 void WriteVerticalLoad(TCalcContext& ctx);

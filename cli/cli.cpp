@@ -2,7 +2,10 @@
 
 #include <unistd.h>
 #include <algorithm>
+#include <cerrno>
 #include <iostream>
+#include <new>
+#include <sstream>
 #include <stdexcept>
 #include <string_view>
 
@@ -18,6 +21,7 @@
 #include "input/read_input.h"
 #include "project/csv_walls.h"
 #include "project/project_file.h"
+#include "report/file_error.h"
 #include "report/markup.h"
 #include "report/report_text.h"
 #include "word/docx/docx_export.h"
@@ -166,6 +170,23 @@ bool SaveArgument(const TCliArguments& parsed, std::ostream& err) {
     }
 }
 
+// Writes `text` to standard output and flushes it. A failed or short write (a full disk, a
+// size limit) must not pass for a printed report: false, with the reason on `err`.
+bool Print(std::ostream& out, std::string_view text, std::ostream& err) {
+    errno = 0;
+    if (out << text && out.flush()) return true;
+    const int error = errno;
+    err << "Ispis na standardni izlaz nije uspio: "
+        << (error != 0 ? FileErrorReason(error) : "izlaz ne prima podatke") << ".\n";
+    return false;
+}
+
+// The exit status of a run that ended with `status`: a message that standard error did not
+// take ends the run as an error too, whatever the checks said.
+int Finish(int status, std::ostream& err) {
+    return err.flush() ? status : csOtherError;
+}
+
 // The batch of --all and --csv.
 int RunBatchArguments(TCliArguments& parsed, const std::vector<std::string>& args, std::ostream& out,
                       std::ostream& err) {
@@ -175,13 +196,15 @@ int RunBatchArguments(TCliArguments& parsed, const std::vector<std::string>& arg
         if (!parsed.Figures.empty()) request.Figures = ChosenFigureFolder(parsed.Figures);
     } catch (const std::exception& e) {
         err << e.what() << '\n';
-        return csInputError;
+        return Finish(csInputError, err);
     }
-    if (!SaveArgument(parsed, err)) return csOtherError;
+    if (!SaveArgument(parsed, err)) return Finish(csOtherError, err);
     request.Reports = parsed.Reports;
     request.SummaryCsv = parsed.SummaryCsv;
     request.ShowProgress = &err == &std::cerr && isatty(STDERR_FILENO) == 1;
-    return RunBatchCli(request, out, err);
+    std::ostringstream text;
+    const int status = RunBatchCli(request, text, err);
+    return Finish(Print(out, text.str(), err) ? status : csOtherError, err);
 }
 
 // The file named after `option`, raising an error when it is missing.
@@ -269,28 +292,31 @@ bool AllChecksPassed() {
 
 int RunCli(const std::vector<std::string>& args, std::ostream& out, std::ostream& err) {
     if (std::find(args.begin(), args.end(), "--help") != args.end()) {
-        out << Usage << ParameterListing();
-        return csAllPassed;
+        return Finish(Print(out, std::string(Usage) + ParameterListing(), err) ? csAllPassed : csOtherError,
+                      err);
     }
     TCliArguments parsed;
     try {
         parsed = ParseArguments(args, err);
     } catch (const std::exception& e) {
         err << e.what() << '\n';
-        return csInputError;
+        return Finish(csInputError, err);
     }
     if (IsBatch(parsed)) return RunBatchArguments(parsed, args, out, err);
     // The sheet is saved as it stands, before any value of it is read.
     parsed.Project.Walls[parsed.Chosen] = WallFromSheet(parsed.Sheet);
-    if (!SaveArgument(parsed, err)) return csOtherError;
+    if (!SaveArgument(parsed, err)) return Finish(csOtherError, err);
     TInputData input;
     try {
         input = ReadInput(parsed.Sheet);
         for (const TInputWarning& warning : input.Warnings)
             err << "Upozorenje: " << warning.Text << '\n';
+    } catch (const std::bad_alloc&) {
+        err << OutOfMemoryMessage << '\n';
+        return Finish(csOtherError, err);
     } catch (const std::exception& e) {
         err << e.what() << '\n';
-        return csInputError;
+        return Finish(csInputError, err);
     }
     try {
         const std::string folder =
@@ -299,13 +325,16 @@ int RunCli(const std::vector<std::string>& args, std::ostream& out, std::ostream
         TReport report;
         TFigureFiles files(folder);
         CalculateWall(input, report, files);
-        out << UnixLines(ReportToText(report));
+        const bool printed = Print(out, UnixLines(ReportToText(report)), err);
         if (!parsed.Docx.empty()) docx::ExportToDocxFile(report, parsed.Docx);
-        return AllChecksPassed() ? csAllPassed : csCheckFailed;
+        if (!printed) return Finish(csOtherError, err);
+        return Finish(AllChecksPassed() ? csAllPassed : csCheckFailed, err);
+    } catch (const std::bad_alloc&) {
+        err << OutOfMemoryMessage << '\n';
     } catch (const std::exception& e) {
         err << e.what() << '\n';
-        return csOtherError;
     }
+    return Finish(csOtherError, err);
 }
 
 }  // namespace velmaro

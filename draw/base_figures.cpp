@@ -1,6 +1,7 @@
 #include "draw/base_figures.h"
 
 #include <algorithm>
+#include <cmath>
 
 #include "draw/canvas.h"
 #include "draw/markup_text.h"
@@ -44,6 +45,26 @@ int LeastStressDepth(double L, double lc, double e) {
     return RoundPixel(100 * (1 - 6 * e / L) / (1 + 6 * e / L));
 }
 
+// A base without a compressed part (l_c = 0): the resultant N_Ed drawn outside the wall,
+// past its right end (at the figure's margin when it lies further out or N_Ed does not
+// compress), its eccentricity dimensioned where it is finite, and the case labelled.
+void PaintResultantOutside(TCanvas& canvas, const TBaseSection& b, double e) {
+    constexpr int Margin = 30;
+    const double right = canvas.Width() - Margin;
+    const bool finite = std::isfinite(e);
+    const int xe = finite ? RoundPixel(std::min(b.Xc + e * b.k, right)) : static_cast<int>(right);
+    canvas.Pen = {clBlack, 1, psDot};
+    canvas.Line(b.Xc, 250, b.Xc, 460);
+    canvas.Line(xe, 250, xe, 460);
+    canvas.Pen.Style = psSolid;
+    DrawArrow(canvas, xe, 260, xe, 320, clBlue);
+    DrawMarkupText(canvas, xe - 60, 325, "N_{Ed}");
+    if (finite) DimensionLineH(canvas, b.Xc, xe, 455, "e = " + FigureNumber(e, 3) + " m");
+    canvas.Font.Color = clRed;
+    DrawMarkupText(canvas, 150, 475, "Rezultanta izvan presjeka (prevrtanje): l_{c} = 0");
+    canvas.Font.Color = clBlack;
+}
+
 }  // namespace
 
 void PaintBaseStresses(TCanvas& canvas, double L, double lc, double sigmaMax, double e) {
@@ -52,6 +73,10 @@ void PaintBaseStresses(TCanvas& canvas, double L, double lc, double sigmaMax, do
     FillMasonry(canvas, b.Wall(), 10);
     DrawFrame(canvas, b.Wall());
     PaintBaseForces(canvas, b);
+    if (!(lc > 0)) {
+        PaintResultantOutside(canvas, b, e);
+        return;
+    }
 
     // The compressed part lies at the right end.
     lc = std::max(std::min(lc, L), 0.0);

@@ -9,19 +9,20 @@
 
 namespace velmaro {
 
-TFigureFiles::TFigureFiles(std::string folder) : FFolder(std::move(folder)), FPrevious(FFolder) {}
+TFigureFiles::TFigureFiles(std::string folder) : FRun(std::move(folder)) {}
 
 std::string TFigureFiles::Write(const TFigureRequest& figure) {
     char number[16];
     std::snprintf(number, sizeof number, "%.2d", figure.Number);
-    const std::string path = FFolder + "slika_" + number + "_" + figure.Word + ".jpg";
-    FPrevious.SetAside(path);
-    DrawFigureFile(path, [&](TCanvas& canvas) { PaintFigure(canvas, figure.Data); });
-    return path;
+    const std::string name = "slika_" + std::string(number) + "_" + figure.Word + ".jpg";
+    DrawFigureFile(FRun.Descriptor(), name, FRun.PublishedPath(name),
+                   [&](TCanvas& canvas) { PaintFigure(canvas, figure.Data); });
+    FNames.push_back(name);
+    return FRun.RunPath(name);
 }
 
 void TFigureFiles::Commit() {
-    FPrevious.Commit();
+    FRun.Publish(FNames);
 }
 
 }  // namespace velmaro

@@ -2,15 +2,19 @@
 #pragma once
 
 #include <string>
+#include <vector>
 
 #include "calc/figure_request.h"
-#include "draw/previous_figures.h"
+#include "draw/run_folder.h"
 
 namespace velmaro {
 
-// Draws each figure on a new figure bitmap and writes it as "slika_NN_word.jpg" into the
-// folder (DrawFigureFile). A file of that name from an earlier run is set aside until Commit;
-// without Commit the files of the earlier run are put back when the sink goes.
+// Draws each figure on a new figure bitmap and writes it as "slika_NN_word.jpg" into a
+// private run folder of its own inside the figure folder (TRunFolder); the report cites
+// those files, so a document embeds this run's figures whatever other runs do. Commit puts
+// the complete set into the figure folder under the figures' names. Without Commit nothing
+// of the run reaches the figure folder. The run folder and its files go with the object:
+// keep it as long as the report's figures are shown or exported.
 class TFigureFiles : public TFigureSink {
   public:
     // Figures into `folder`, which ends with a path delimiter and exists.
@@ -20,8 +24,8 @@ class TFigureFiles : public TFigureSink {
     void Commit() override;
 
   private:
-    std::string FFolder;
-    TPreviousFigures FPrevious;
+    TRunFolder FRun;
+    std::vector<std::string> FNames;  // the figure files written, in figure order
 };
 
 }  // namespace velmaro

@@ -30,8 +30,10 @@ std::string WithoutDelimiter(std::string path) {
     return path;
 }
 
-[[noreturn]] void RaiseFolderError(const std::string& folder, const std::string& reason) {
-    throw std::runtime_error("Mapa za slike " + folder + " ne može se koristiti: " + reason);
+// Creates `path` alone with mode 0700: the folder it goes into must exist.
+void CreateDirectory(const std::string& path) {
+    if (mkdir(path.c_str(), 0700) != 0 && errno != EEXIST)
+        RaiseFolderError(path + "/", FileErrorReason(errno) + ".");
 }
 
 // Creates `path` with mode 0700, its missing parents first.
@@ -42,27 +44,38 @@ void CreateDirectories(const std::string& path) {
         const std::string parent = path.substr(0, slash);
         if (stat(parent.c_str(), &info) != 0) CreateDirectories(parent);
     }
-    if (mkdir(path.c_str(), 0700) != 0 && errno != EEXIST)
-        RaiseFolderError(path + "/", FileErrorReason(errno) + ".");
+    CreateDirectory(path);
 }
 
-// Makes sure `folder` is a directory, creating it (and its missing parents) with mode 0700.
-// A private folder must moreover be the user's own and no symbolic link; refuses anything
-// else in its place.
+// Makes sure `folder` is a directory, creating it with mode 0700: a private folder in a
+// temporary folder that exists, a chosen one with its missing parents. A private folder
+// must moreover be the user's own and no symbolic link. A folder that other users may write
+// to (without the sticky bit that keeps their hands off the files of others) is refused:
+// they could replace the figures. Refuses anything else in its place.
 void PrepareFolder(const std::string& folder, bool isPrivate) {
     const std::string path = WithoutDelimiter(folder);
     int (*const status)(const char*, struct stat*) = isPrivate ? lstat : stat;
     struct stat info {};
     if (status(path.c_str(), &info) != 0) {
-        CreateDirectories(path);
+        if (isPrivate) {
+            CreateDirectory(path);
+        } else {
+            CreateDirectories(path);
+        }
         if (status(path.c_str(), &info) != 0) RaiseFolderError(folder, FileErrorReason(errno) + ".");
     }
     if (S_ISLNK(info.st_mode)) RaiseFolderError(folder, "na tom mjestu je simbolička poveznica.");
     if (!S_ISDIR(info.st_mode)) RaiseFolderError(folder, "na tom mjestu je datoteka, a ne mapa.");
     if (isPrivate && info.st_uid != getuid()) RaiseFolderError(folder, "mapa pripada drugom korisniku.");
+    if ((info.st_mode & (S_IWGRP | S_IWOTH)) != 0 && (info.st_mode & S_ISVTX) == 0)
+        RaiseFolderError(folder, "u mapu mogu pisati i drugi korisnici.");
 }
 
 }  // namespace
+
+void RaiseFolderError(const std::string& folder, const std::string& reason) {
+    throw std::runtime_error("Mapa za slike " + folder + " ne može se koristiti: " + reason);
+}
 
 std::string TempFolder() {
     const char* tmp = std::getenv("TMPDIR");

@@ -19,4 +19,8 @@ std::string FigureFolder();
 // Croatian message otherwise.
 std::string ChosenFigureFolder(const std::string& folder);
 
+// Raises the error of a figure folder that cannot be used: "Mapa za slike FOLDER ne može se
+// koristiti: " and the reason, which ends with a full stop.
+[[noreturn]] void RaiseFolderError(const std::string& folder, const std::string& reason);
+
 }  // namespace velmaro

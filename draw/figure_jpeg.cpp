@@ -8,7 +8,6 @@
 #include <cerrno>
 #include <csetjmp>
 #include <cstdio>
-#include <filesystem>
 #include <stdexcept>
 #include <vector>
 
@@ -16,6 +15,7 @@
 // After jpeglib.h: the message codes.
 #include <jerror.h>
 
+#include "draw/paint_thread.h"
 #include "report/file_error.h"
 
 namespace velmaro {
@@ -82,17 +82,16 @@ bool CompressJpeg(const QImage& image, std::FILE* file, TJpegErrorManager& error
     return true;
 }
 
-// A file being written under a temporary name, removed again unless committed.
+// A file being written under a temporary name in an open folder, removed again unless
+// renamed. Every operation is relative to the folder's descriptor, never a path walked again.
 class TTemporaryFile {
   public:
-    explicit TTemporaryFile(std::string pattern) : FPath(std::move(pattern)) {
-        const int fd = mkstemp(FPath.data());
+    TTemporaryFile(int folder, std::string name) : FFolder(folder), FName(std::move(name)) {
+        // A new file gets the permissions any other program's new file would get.
+        const int fd =
+            openat(FFolder, FName.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0666);
         if (fd < 0) return;
         FCreated = true;
-        // A new file gets the permissions any other program's new file would get.
-        const mode_t mask = umask(0);
-        umask(mask);
-        fchmod(fd, 0666 & ~mask);
         FFile = fdopen(fd, "wb");
         if (FFile == nullptr) {
             close(fd);
@@ -107,7 +106,7 @@ class TTemporaryFile {
     TTemporaryFile& operator=(const TTemporaryFile&) = delete;
     ~TTemporaryFile() {
         if (FFile != nullptr) std::fclose(FFile);
-        if (FCreated) unlink(FPath.c_str());
+        if (FCreated) unlinkat(FFolder, FName.c_str(), 0);
     }
 
     std::FILE* File() const { return FFile; }
@@ -122,15 +121,16 @@ class TTemporaryFile {
         return synced && closed;
     }
 
-    // Renames the file to `path`; false on failure (errno set).
-    bool RenameTo(const std::string& path) {
-        if (std::rename(FPath.c_str(), path.c_str()) != 0) return false;
+    // Renames the file to `name` in the same folder; false on failure (errno set).
+    bool RenameTo(const std::string& name) {
+        if (renameat(FFolder, FName.c_str(), FFolder, name.c_str()) != 0) return false;
         FCreated = false;
         return true;
     }
 
   private:
-    std::string FPath;
+    int FFolder;
+    std::string FName;
     std::vector<char> FBuffer;  // the file's stdio buffer, freed after the file is closed
     std::FILE* FFile = nullptr;
     bool FCreated = false;
@@ -146,17 +146,16 @@ void RaiseFigureSaveError(const std::string& path, int error) {
     RaiseSaveError(path, FileErrorReason(error));
 }
 
-void SaveFigureJpeg(const TFigureBitmap& bitmap, const std::string& path) {
-    const std::filesystem::path target(path);
-    TTemporaryFile temporary(
-        (target.parent_path() / ("." + target.filename().string() + ".XXXXXX")).string());
+void SaveFigureJpeg(const TFigureBitmap& bitmap, int folder, const std::string& name,
+                    const std::string& path) {
+    TTemporaryFile temporary(folder, "." + name + ".part");
     if (temporary.File() == nullptr) RaiseFigureSaveError(path, errno);
     try {
         EncodeFigureJpeg(bitmap.Image(), temporary.File());
     } catch (const std::runtime_error& e) {
         RaiseSaveError(path, e.what());
     }
-    if (!temporary.Close() || !temporary.RenameTo(path)) RaiseFigureSaveError(path, errno);
+    if (!temporary.Close() || !temporary.RenameTo(name)) RaiseFigureSaveError(path, errno);
 }
 
 void EncodeFigureJpeg(const QImage& image, std::FILE* file) {
@@ -164,7 +163,9 @@ void EncodeFigureJpeg(const QImage& image, std::FILE* file) {
     if (!CompressJpeg(image, file, errors)) throw std::runtime_error(CompressionFailure(errors));
 }
 
-void DrawFigureFile(const std::string& path, const std::function<void(TCanvas&)>& paint) {
+void DrawFigureFile(int folder, const std::string& name, const std::string& path,
+                    const std::function<void(TCanvas&)>& paint) {
+    EnsurePaintThread();
     const std::unique_ptr<TFigureBitmap> bitmap = NewFigureBitmap();
     try {
         paint(bitmap->Canvas());
@@ -172,7 +173,7 @@ void DrawFigureFile(const std::string& path, const std::function<void(TCanvas&)>
         throw std::runtime_error("Slika " + path + " se ne može nacrtati: " + e.what() +
                                  ". Provjerite ulazne podatke.");
     }
-    SaveFigureJpeg(*bitmap, path);
+    SaveFigureJpeg(*bitmap, folder, name, path);
 }
 
 }  // namespace velmaro

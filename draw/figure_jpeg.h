@@ -9,12 +9,14 @@
 
 namespace velmaro {
 
-// Writes the bitmap to `path` as a baseline colour JPEG file (3 components, quality 95,
-// JFIF density 96 dpi), replacing a file of that name. The file is written under a
-// temporary name in the same folder and renamed at the end, so a failed write leaves no
-// half-written file and an existing file under `path` unchanged. Raises an error with a
-// Croatian message naming the file when anything fails.
-void SaveFigureJpeg(const TFigureBitmap& bitmap, const std::string& path);
+// Writes the bitmap as the file `name` in the open folder `folder` (a descriptor of a folder
+// no other program writes to), a baseline colour JPEG file (3 components, quality 95, JFIF
+// density 96 dpi), replacing a file of that name. The file is written as "." + name +
+// ".part" and renamed at the end, so a failed write leaves no half-written file and an
+// existing file under `name` unchanged. Raises an error with a Croatian message naming the
+// file by `path` when anything fails.
+void SaveFigureJpeg(const TFigureBitmap& bitmap, int folder, const std::string& name,
+                    const std::string& path);
 
 // Raises the error of a figure file that cannot be saved under `path` for the system error
 // `error` (an errno value): "Slika se ne može spremiti u datoteku PATH: " and the reason.
@@ -26,9 +28,10 @@ void SaveFigureJpeg(const TFigureBitmap& bitmap, const std::string& path);
 void EncodeFigureJpeg(const QImage& image, std::FILE* file);
 
 // The order every figure follows: a new figure bitmap, `paint` on its canvas, the bitmap
-// saved under `path` by SaveFigureJpeg. The bitmap is freed on every path. An error of
-// `paint` (a value the figure cannot show) is raised again as "Slika PATH se ne može
+// saved as `name` in `folder` (named `path` in messages) by SaveFigureJpeg. The bitmap is freed on every
+// path. An error of `paint` (a value the figure cannot show) is raised again as "Slika PATH se ne može
 // nacrtati: " and its reason, then a hint to check the input.
-void DrawFigureFile(const std::string& path, const std::function<void(TCanvas&)>& paint);
+void DrawFigureFile(int folder, const std::string& name, const std::string& path,
+                    const std::function<void(TCanvas&)>& paint);
 
 }  // namespace velmaro

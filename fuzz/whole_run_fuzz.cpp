@@ -6,6 +6,7 @@
 
 #include <cstdint>
 #include <cstdlib>
+#include <optional>
 #include <stdexcept>
 #include <string>
 #include <string_view>
@@ -68,9 +69,11 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         return 0;
     }
     velmaro::TReport report;
+    // The report cites the run's own figure files, which live as long as the sink.
+    std::optional<velmaro::TFigureFiles> figures;
     try {
-        velmaro::TFigureFiles figures(Folder->Path());
-        velmaro::CalculateWall(input, report, figures);
+        figures.emplace(Folder->Path());
+        velmaro::CalculateWall(input, report, *figures);
     } catch (const std::runtime_error& e) {
         ExpectProgramMessage(e);
         return 0;

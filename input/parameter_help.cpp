@@ -12,7 +12,7 @@ namespace {
 constexpr bool Thousands = true;
 
 // The usual ranges are those of ordinary masonry buildings; the presets lie inside them.
-constexpr std::array<TParameterHelp, 45> Help = {{
+constexpr std::array<TParameterHelp, 46> Help = {{
     {"proj", "Naziv projekta, ispisuje se u zaglavlju izvještaja.", ""},
     {"zid", "Oznaka zida u projektu, ispisuje se u zaglavlju izvještaja.", ""},
     {"L", "Duljina zida u ravnini zida.", "", 0.5, 20},
@@ -60,6 +60,8 @@ constexpr std::array<TParameterHelp, 45> Help = {{
      Thousands},
     {"e0", "Ekscentricitet opterećenja na vrhu zida.", "HRN EN 1996-1-1, 6.1.2.2, dodatak G", 0, 0.1},
     {"psi0", "Koeficijent kombinacije za uporabno opterećenje u osnovnoj kombinaciji.",
+     "HRN EN 1990, dodatak A1, tablica A1.1", 0, 1},
+    {"psi0w", "Koeficijent kombinacije za vjetar kao prateće djelovanje u osnovnoj kombinaciji K1.",
      "HRN EN 1990, dodatak A1, tablica A1.1", 0, 1},
     {"psi2", "Koeficijent nazovistalne vrijednosti uporabnog opterećenja u potresnoj kombinaciji.",
      "HRN EN 1990, dodatak A1, tablica A1.1; HRN EN 1998-1, 3.2.4", 0, 1},

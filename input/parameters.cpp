@@ -1,7 +1,6 @@
 #include "input/parameters.h"
 
 #include <algorithm>
-#include <cctype>
 
 #include "input/material_catalogue.h"
 
@@ -35,11 +34,12 @@ constexpr std::array<TParameter, 12> Material = {{
     {MortarClassKey, "Katalog: mort opće namjene", "#", "", false, MortarClassItems},
 }};
 
-constexpr std::array<TParameter, 6> Actions = {{
+constexpr std::array<TParameter, 7> Actions = {{
     {"Gk", "Stalno opterećenje na vrhu Gk", "kN/m", "60,0"},
     {"Qk", "Uporabno opterećenje na vrhu Qk", "kN/m", "20,0"},
     {"e0", "Ekscentricitet opterećenja na vrhu e0", "m", "0,020"},
     {"psi0", "Koeficijent kombinacije psi_0", "-", "0,7"},
+    {"psi0w", "Koeficijent kombinacije za vjetar psi_0,w", "-", "0,6"},
     {"psi2", "Koeficijent kombinacije psi_2 (potres)", "-", "0,3"},
     {"wk", "Karakteristični tlak vjetra wk", "kN/m2", "0,80"},
 }};
@@ -74,8 +74,10 @@ constexpr std::array<TParameter, 3> TieColumns = {{
     {"fck", "Beton serklaža fck", "N/mm2", "25"},
 }};
 
+// Keys fold case in ASCII only: the process locale (Turkish dotless i) must not change which
+// key a text names.
 char Lower(char c) {
-    return static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
+    return c >= 'A' && c <= 'Z' ? static_cast<char>(c - 'A' + 'a') : c;
 }
 
 bool SameKey(std::string_view a, std::string_view b) {
@@ -89,7 +91,7 @@ const std::array<TParameterGroup, 7> ParameterGroups = {{
     {"Opći podaci", 1, General},
     {"Geometrija zida", 2, Geometry},
     {"Materijal ziđa", 6, Material},
-    {"Djelovanja (po m' duljine zida)", 3, Actions},
+    {"Djelovanja (po m' duljine zida)", 4, Actions},
     {"Potresno djelovanje (metoda bočnih sila)", 6, Seismic},
     {"Armatura (armirano i omeđeno ziđe)", 4, Reinforcement,
      WallTypeBit(wtReinforced) | WallTypeBit(wtConfined)},

@@ -15,13 +15,6 @@
 namespace velmaro {
 namespace {
 
-// The storey count: the number rounded half to even (2,5 gives 2, 3,5 gives 4).
-std::int32_t ReadStoreyCount(ParameterSheet& sheet) {
-    const double rounded = std::nearbyint(sheet.GetNumber("n"));
-    if (std::fabs(rounded) > std::numeric_limits<std::int32_t>::max()) sheet.RaiseUnreadable("n");
-    return static_cast<std::int32_t>(rounded);
-}
-
 // The fields as a rule's message lists them: "Duljina zida L = 0; Debljina zida t = -1".
 std::string NamedFields(const ParameterSheet& sheet, const std::vector<std::string>& keys) {
     std::string text;
@@ -38,6 +31,15 @@ void Require(const ParameterSheet& sheet, std::string_view message,
     if (breaking.empty()) return;
     throw TInputError(std::string(message) + " Ne zadovoljava: " + NamedFields(sheet, breaking) + ".",
                       breaking);
+}
+
+// The storey count: the number rounded half to even (2,5 gives 2, 3,5 gives 4), at least one.
+std::int32_t ReadStoreyCount(ParameterSheet& sheet) {
+    const double rounded = std::nearbyint(sheet.GetNumber("n"));
+    if (std::fabs(rounded) > std::numeric_limits<std::int32_t>::max()) sheet.RaiseUnreadable("n");
+    Require(sheet, "Broj etaža mora biti najmanje 1 (upisani broj zaokružuje se na cijeli).",
+            rounded < 1 ? std::vector<std::string>{"n"} : std::vector<std::string>{});
+    return static_cast<std::int32_t>(rounded);
 }
 
 // The keys of `fields` whose value is not greater than zero.
@@ -88,11 +90,11 @@ TInputData ReadInput(ParameterSheet& sheet) {
     d.proj = ReadPlainText(sheet, "proj");
     d.zid = ReadPlainText(sheet, "zid");
     for (auto [key, field] :
-         {std::pair{"L", &d.L}, {"H", &d.H},       {"t", &d.t},       {"rhoN", &d.rhoN}, {"fb", &d.fb},
-          {"fm", &d.fm},        {"K", &d.K},       {"fvk0", &d.fvk0}, {"fxk1", &d.fxk1}, {"gM", &d.gM},
-          {"gw", &d.gw},        {"KE", &d.KE},     {"phi", &d.phi},   {"Gk", &d.Gk},     {"Qk", &d.Qk},
-          {"e0", &d.e0},        {"psi0", &d.psi0}, {"psi2", &d.psi2}, {"wk", &d.wk},     {"agR", &d.agR},
-          {"gI", &d.gI}}) {
+         {std::pair{"L", &d.L}, {"H", &d.H},       {"t", &d.t},         {"rhoN", &d.rhoN}, {"fb", &d.fb},
+          {"fm", &d.fm},        {"K", &d.K},       {"fvk0", &d.fvk0},   {"fxk1", &d.fxk1}, {"gM", &d.gM},
+          {"gw", &d.gw},        {"KE", &d.KE},     {"phi", &d.phi},     {"Gk", &d.Gk},     {"Qk", &d.Qk},
+          {"e0", &d.e0},        {"psi0", &d.psi0}, {"psi0w", &d.psi0w}, {"psi2", &d.psi2}, {"wk", &d.wk},
+          {"agR", &d.agR},      {"gI", &d.gI}}) {
         *field = sheet.GetNumber(key);
     }
     d.soil = sheet.GetChoice("soil");

@@ -56,6 +56,7 @@ struct TInputData {
     double Qk = 0;          // imposed load at the top [kN/m]
     double e0 = 0;          // eccentricity of the load at the top [m]
     double psi0 = 0;        // combination factor psi_0
+    double psi0w = 0;       // combination factor psi_0 of the wind
     double psi2 = 0;        // combination factor psi_2
     double wk = 0;          // characteristic wind pressure [kN/m²]
     double agR = 0;         // reference peak ground acceleration [g]

@@ -36,6 +36,8 @@ std::string FileErrorReason(int error) {
         case EMFILE:
         case ENFILE:
             return "otvoreno je previše datoteka";
+        case EAGAIN:
+            return "sustavu su privremeno ponestala sredstva";
         case ENOMEM:
             return "nema dovoljno memorije";
         case EBUSY:

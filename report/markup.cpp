@@ -58,12 +58,8 @@ void AppendWideCharacter(std::u16string& result, std::string_view text, std::siz
     const long cp = DecodeUtf8(text, i);
     if (cp < 0) {
         result += AnsiCharToWide(static_cast<unsigned char>(text[start]));
-    } else if (cp >= 0x10000) {
-        const auto v = static_cast<char32_t>(cp - 0x10000);
-        result += static_cast<char16_t>(0xD800 + (v >> 10));
-        result += static_cast<char16_t>(0xDC00 + (v & 0x3FF));
     } else {
-        result += static_cast<char16_t>(cp);
+        AppendUtf16(result, static_cast<char32_t>(cp));
     }
 }
 

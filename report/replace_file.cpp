@@ -1,7 +1,9 @@
 #include "report/replace_file.h"
 
 #include <fcntl.h>
+#include <linux/magic.h>
 #include <sys/stat.h>
+#include <sys/vfs.h>
 #include <unistd.h>
 
 #include <cerrno>
@@ -105,33 +107,52 @@ void SyncFolder(const std::string& path) {
     close(fd);
 }
 
-void Replace(const std::string& path, const std::string& data) {
+// Files of the kernel's own (/proc, /sys) look like files but are none to save to.
+bool IsKernelFileSystem(const std::string& folder) {
+    struct statfs info {};
+    return statfs(folder.c_str(), &info) == 0 &&
+           (info.f_type == PROC_SUPER_MAGIC || info.f_type == SYSFS_MAGIC);
+}
+
+// Refuses what the content must not replace; `info` describes the existing file at `target`.
+void RefuseNonFile(const std::string& path, const std::string& target, bool exists, const struct stat& info) {
+    if (IsKernelFileSystem(FolderOf(target)))
+        throw TSaveFailure{"na tom mjestu je datoteka sustava, a ne obična datoteka"};
+    if (exists && S_ISDIR(info.st_mode)) Fail(EISDIR);
+    if (path.ends_with('/')) throw TSaveFailure{"ime završava znakom /, pa označava mapu, a ne datoteku"};
+    // A disk or a socket is never written over.
+    if (exists && (S_ISBLK(info.st_mode) || S_ISSOCK(info.st_mode)))
+        throw TSaveFailure{"na tom mjestu je uređaj ili priključnica, a ne datoteka"};
+}
+
+void Replace(const std::string& path, const std::string& data, TReplace mode) {
     struct stat info {};
-    const bool exists = stat(path.c_str(), &info) == 0;
-    if (exists) {
-        if (S_ISCHR(info.st_mode) || S_ISFIFO(info.st_mode)) {
-            WriteInto(path, data);
-            return;
-        }
-        // A disk or a socket is never written over.
-        if (S_ISBLK(info.st_mode) || S_ISSOCK(info.st_mode))
-            throw TSaveFailure{"na tom mjestu je uređaj ili priključnica, a ne datoteka"};
-        if (S_ISDIR(info.st_mode)) Fail(EISDIR);
+    // A device or pipe, also behind a link (/dev/stdout), is written into.
+    if (stat(path.c_str(), &info) == 0 && (S_ISCHR(info.st_mode) || S_ISFIFO(info.st_mode))) {
+        WriteInto(path, data);
+        return;
     }
-    const std::string temporary = WriteTemporary(path, data, exists ? &info : nullptr);
-    if (std::rename(temporary.c_str(), path.c_str()) != 0) {
+    const std::string target = LinkTarget(path);
+    const bool exists = stat(target.c_str(), &info) == 0;
+    RefuseNonFile(path, target, exists, info);
+    if (exists && mode == TReplace::OnlyWhenMissing) return;
+    const std::string temporary = WriteTemporary(target, data, exists ? &info : nullptr);
+    // Without RENAME_NOREPLACE content an error ended could replace a file made meanwhile.
+    const unsigned flags = mode == TReplace::OnlyWhenMissing ? RENAME_NOREPLACE : 0;
+    if (renameat2(AT_FDCWD, temporary.c_str(), AT_FDCWD, target.c_str(), flags) != 0) {
         const int error = errno;
         unlink(temporary.c_str());
+        if (error == EEXIST && mode == TReplace::OnlyWhenMissing) return;
         Fail(error);
     }
-    SyncFolder(path);
+    SyncFolder(target);
 }
 
 }  // namespace
 
-void ReplaceFile(const std::string& path, const std::string& data, std::string_view subject) {
+void ReplaceFile(const std::string& path, const std::string& data, std::string_view subject, TReplace mode) {
     try {
-        Replace(LinkTarget(path), data);
+        Replace(path, data, mode);
     } catch (const TSaveFailure& failure) {
         throw std::runtime_error(std::string(subject) + " se ne može spremiti u " + path + ": " +
                                  failure.Reason + ".");

@@ -54,7 +54,27 @@ void AppendUtf8(std::string& out, char32_t cp) {
     }
 }
 
-std::string Utf16ToUtf8(std::u16string_view text) {
+void AppendUtf16(std::u16string& out, char32_t cp) {
+    if (cp >= 0x10000) {
+        const char32_t v = cp - 0x10000;
+        out += static_cast<char16_t>(0xD800 + (v >> 10));
+        out += static_cast<char16_t>(0xDC00 + (v & 0x3FF));
+    } else {
+        out += static_cast<char16_t>(cp);
+    }
+}
+
+namespace {
+
+// A lone surrogate U+DC80–U+DCFF that carries one byte of a file name (PathToUtf16).
+constexpr char16_t EscapedByteBase = 0xDC00;
+bool IsEscapedByte(char16_t unit) {
+    return unit >= 0xDC80 && unit <= 0xDCFF;
+}
+
+// UTF-16 as UTF-8; `unpaired` writes what an unpaired surrogate stands for.
+template <class TUnpaired>
+std::string FromUtf16(std::u16string_view text, TUnpaired unpaired) {
     std::string out;
     out.reserve(text.size());
     for (std::size_t i = 0; i < text.size(); ++i) {
@@ -65,12 +85,43 @@ std::string Utf16ToUtf8(std::u16string_view text) {
             AppendUtf8(out, 0x10000 + ((char32_t{unit} - 0xD800) << 10) + (char32_t{text[i + 1]} - 0xDC00));
             ++i;
         } else if (unit >= 0xD800 && unit <= 0xDFFF) {
-            AppendUtf8(out, 0xFFFD);
+            unpaired(out, unit);
         } else {
             AppendUtf8(out, unit);
         }
     }
     return out;
+}
+
+}  // namespace
+
+std::string Utf16ToUtf8(std::u16string_view text) {
+    return FromUtf16(text, [](std::string& out, char16_t) { AppendUtf8(out, 0xFFFD); });
+}
+
+std::u16string PathToUtf16(std::string_view path) {
+    std::u16string out;
+    out.reserve(path.size());
+    for (std::size_t position = 0; position < path.size();) {
+        const std::size_t start = position;
+        const long cp = DecodeUtf8(path, position);
+        if (cp < 0) {
+            out += static_cast<char16_t>(EscapedByteBase + static_cast<unsigned char>(path[start]));
+        } else {
+            AppendUtf16(out, static_cast<char32_t>(cp));
+        }
+    }
+    return out;
+}
+
+std::string Utf16ToPath(std::u16string_view text) {
+    return FromUtf16(text, [](std::string& out, char16_t unit) {
+        if (IsEscapedByte(unit)) {
+            out += static_cast<char>(unit - EscapedByteBase);
+        } else {
+            AppendUtf8(out, 0xFFFD);
+        }
+    });
 }
 
 std::size_t CharacterCount(std::string_view text) {

@@ -5,6 +5,7 @@
 #include <stdexcept>
 #include <string>
 
+#include "report/utf8.h"
 #include "word/word_calls.h"
 #include "word/word_vocabulary.h"
 
@@ -75,7 +76,7 @@ struct TExport {
         ApplyParagraphStyle(Document, Selection, wdStyleNormal);
         ParagraphFormat().Set("Alignment", Variant::Integer(wdAlignParagraphCenter));
         const Variant shape = Selection.Get("InlineShapes")
-                                  .Call("AddPicture", {Variant::Text(std::string_view(item.Text1)),
+                                  .Call("AddPicture", {Variant::Text(PathToUtf16(item.Text1)),
                                                        Variant::Boolean(false), Variant::Boolean(true)});
         if (shape.Get("Width").ToDouble() > WidestPicturePt) {
             shape.Set("LockAspectRatio", Variant::Integer(msoTrue));

@@ -249,13 +249,13 @@ class MainWindowTest : public QObject {
         QTest::newRow("Materijal ziđa starts at 205 with the catalogue's six lines")
             << material << "sheet" << QRect(8, 205, 940, 186);
         QTest::newRow("Djelovanja starts at 399") << "Djelovanja (po m' duljine zida)"
-                                                  << "sheet" << QRect(8, 399, 940, 105);
-        QTest::newRow("the seismic group starts at 512") << seismic << "sheet" << QRect(8, 512, 940, 186);
-        QTest::newRow("Armatura starts at 706") << "Armatura (armirano i omeđeno ziđe)"
-                                                << "sheet" << QRect(8, 706, 940, 132);
-        QTest::newRow("Vertikalni serklaži starts at 846 and ends the sheet at 924")
+                                                  << "sheet" << QRect(8, 399, 940, 132);
+        QTest::newRow("the seismic group starts at 539") << seismic << "sheet" << QRect(8, 539, 940, 186);
+        QTest::newRow("Armatura starts at 733") << "Armatura (armirano i omeđeno ziđe)"
+                                                << "sheet" << QRect(8, 733, 940, 132);
+        QTest::newRow("Vertikalni serklaži starts at 873 and ends the sheet at 951")
             << "Vertikalni serklaži (omeđeno ziđe)"
-            << "sheet" << QRect(8, 846, 940, 78);
+            << "sheet" << QRect(8, 873, 940, 78);
         QTest::newRow("the first row's label stands in the left column")
             << "lblproj" << general << QRect(12, 23, -1, -1);
         QTest::newRow("the second row's label Oznaka zida stands in the right column")
@@ -289,8 +289,8 @@ class MainWindowTest : public QObject {
 
     void sheetScrollsTheGroups() {
         QCOMPARE(Find<QScrollArea>("sbInput")->widget(), Find<QWidget>("sheet"));
-        QCOMPARE(Find<QWidget>("sheet")->height(), 924 + 8);
-        QCOMPARE(Window->findChildren<QLineEdit*>().size(), 41);
+        QCOMPARE(Find<QWidget>("sheet")->height(), 951 + 8);
+        QCOMPARE(Window->findChildren<QLineEdit*>().size(), 42);
     }
 
     void presetsRun() {
@@ -307,8 +307,11 @@ class MainWindowTest : public QObject {
             QVERIFY2(captions[i].startsWith(QString("Slika %1: ").arg(i + 1)), qPrintable(captions[i]));
         QCOMPARE(captions[0], QString("Slika 1: Pogled na zid s vertikalnim i potresnim djelovanjem"));
         QCOMPARE(FigureList()->currentIndex(), 0);
-        QCOMPARE(ReportFigurePaths()[0], RuntimeDir.filePath("Velmaro/slika_01_pogled.jpg"));
+        // The report cites the run's own file, which the figure folder holds under its name.
+        QCOMPARE(QFileInfo(ReportFigurePaths()[0]).fileName(), QString("slika_01_pogled.jpg"));
+        QVERIFY(ReportFigurePaths()[0].startsWith(RuntimeDir.filePath("Velmaro/.velmaro-run-")));
         QCOMPARE(ShownFigure(), QImage(ReportFigurePaths()[0]));
+        QCOMPARE(ShownFigure(), QImage(RuntimeDir.filePath("Velmaro/slika_01_pogled.jpg")));
     }
 
     void twoRunsListOnlyTheSecond() {
@@ -427,9 +430,11 @@ class MainWindowTest : public QObject {
         const QString text = ResultsText();
         const QStringList captions = Captions(FigureList());
 
-        // Slender, with the load far outside the thickness: section 3.3 fails after figure 2.
-        Edit("t")->setText("0,10");
-        Edit("e0")->setText("-0,5");
+        // A negative self-weight leaves mid-height without compression: section 3.3 fails
+        // after figure 2.
+        Edit("gw")->setText("-100");
+        Edit("Gk")->setText("1");
+        Edit("Qk")->setText("0");
         Edit("L")->setText("6,00");
         Window->CalculateClick();
 

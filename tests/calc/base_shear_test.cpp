@@ -28,17 +28,18 @@ class BaseShearTest : public testing::Test {
 
 TEST_F(BaseShearTest, PresetWallLiesOnThePlateau) {
     // T_1 = 0,05 · 9^0,75 = 0,2598 s; S_d = 0,25 · 1,2 · 2,5 / 1,5 = 0,5 g; F_b = 0,5 · 0,85 · 4000 kN.
-    EXPECT_EQ(Lines(PresetInput(wtUnreinforced)),
-              (std::vector<std::string>{
-                  "a_{g} = {gamma}_{I}{cdot}a_{gR} = 1,00{cdot}0,250 = 0,250 g",
-                  "Tlo B:   S = 1,20;   T_{B} = 0,15 s;   T_{C} = 0,50 s;   T_{D} = 2,00 s   (HRN EN 1998-1, "
-                  "tablica 3.2)",
-                  "T_{1} = C_{t}{cdot}H^{3/4} = 0,050{cdot}9,00^{3/4} = 0,260 s   (izraz 4.6)",
-                  "T_{B} < T_{1} {le} T_{C}:   S_{d} = a_{g}{cdot}S{cdot}2,5/q = "
-                  "0,250{cdot}1,20{cdot}2,5/1,50 = 0,5000 g",
-                  "{lambda} = 0,85   (0,85 za T_{1} {le} 2{cdot}T_{C} i više od dvije etaže, inače 1,0)",
-                  "F_{b} = S_{d}(T_{1}){cdot}{lambda}{cdot}W = 0,5000{cdot}0,85{cdot}4000 = 1700,00 kN   "
-                  "(izraz 4.5)"}));
+    EXPECT_EQ(
+        Lines(PresetInput(wtUnreinforced)),
+        (std::vector<std::string>{
+            "a_{g} = {gamma}_{I}{cdot}a_{gR} = 1,00{cdot}0,250 = 0,250 g",
+            "Tlo B:   S = 1,20;   T_{B} = 0,15 s;   T_{C} = 0,50 s;   T_{D} = 2,00 s   (HRN EN 1998-1, "
+            "tablica 3.2)",
+            "T_{1} = C_{t}{cdot}H^{(3/4)} = 0,050{cdot}9,00^{(3/4)} = 0,260 s   (HRN EN 1998-1, izraz 4.6)",
+            "T_{B} < T_{1} {le} T_{C}:   S_{d} = a_{g}{cdot}S{cdot}2,5/q = "
+            "0,250{cdot}1,20{cdot}2,5/1,50 = 0,5000 g",
+            "{lambda} = 0,85   (0,85 za T_{1} {le} 2{cdot}T_{C} i više od dvije etaže, inače 1,0)",
+            "F_{b} = S_{d}(T_{1}){cdot}{lambda}{cdot}W = 0,5000{cdot}0,85{cdot}4000 = 1700,00 kN   "
+            "(HRN EN 1998-1, izraz 4.5)"}));
 }
 
 struct BranchCase {
@@ -73,57 +74,57 @@ INSTANTIATE_TEST_SUITE_P(
             {{"Ct", "0,15"}, {"Hb", "1"}},
             "T_{1} {le} T_{B}:   S_{d} = a_{g}{cdot}S{cdot}[2/3 + T_{1}/T_{B}{cdot}(2,5/q - 2/3)] = 0,5000 g",
             "0,85",
-            "F_{b} = S_{d}(T_{1}){cdot}{lambda}{cdot}W = 0,5000{cdot}0,85{cdot}4000 = 1700,00 kN   (izraz "
-            "4.5)"},
+            "F_{b} = S_{d}(T_{1}){cdot}{lambda}{cdot}W = 0,5000{cdot}0,85{cdot}4000 = 1700,00 kN   "
+            "(HRN EN 1998-1, izraz 4.5)"},
         BranchCase{"T_1 exactly T_C stays on the plateau",
                    {{"Ct", "0,5"}, {"Hb", "1"}},
                    "T_{B} < T_{1} {le} T_{C}:   S_{d} = a_{g}{cdot}S{cdot}2,5/q = "
                    "0,250{cdot}1,20{cdot}2,5/1,50 = 0,5000 g",
                    "0,85",
                    "F_{b} = S_{d}(T_{1}){cdot}{lambda}{cdot}W = 0,5000{cdot}0,85{cdot}4000 = 1700,00 kN   "
-                   "(izraz 4.5)"},
+                   "(HRN EN 1998-1, izraz 4.5)"},
         BranchCase{"T_1 exactly 2 T_C keeps lambda 0,85",
                    {{"Ct", "1"}, {"Hb", "1"}},
                    "T_{C} < T_{1} {le} T_{D}:   S_{d} = a_{g}{cdot}S{cdot}2,5/q{cdot}T_{C}/T_{1} {ge} "
                    "0,2{cdot}a_{g} = 0,2500 g",
                    "0,85",
                    "F_{b} = S_{d}(T_{1}){cdot}{lambda}{cdot}W = 0,2500{cdot}0,85{cdot}4000 = 850,00 kN   "
-                   "(izraz 4.5)"},
+                   "(HRN EN 1998-1, izraz 4.5)"},
         BranchCase{"T_1 exactly T_D takes the third branch, lambda 1 above 2 T_C",
                    {{"Ct", "2"}, {"Hb", "1"}},
                    "T_{C} < T_{1} {le} T_{D}:   S_{d} = a_{g}{cdot}S{cdot}2,5/q{cdot}T_{C}/T_{1} {ge} "
                    "0,2{cdot}a_{g} = 0,1250 g",
                    "1,00",
                    "F_{b} = S_{d}(T_{1}){cdot}{lambda}{cdot}W = 0,1250{cdot}1,00{cdot}4000 = 500,00 kN   "
-                   "(izraz 4.5)"},
+                   "(HRN EN 1998-1, izraz 4.5)"},
         BranchCase{"T_1 beyond T_D: 0,5 · 0,5 · 2 / 2,5² = 0,08 g",
                    {{"Ct", "2,5"}, {"Hb", "1"}},
                    "T_{1} > T_{D}:   S_{d} = a_{g}{cdot}S{cdot}2,5/q{cdot}T_{C}{cdot}T_{D}/T_{1}{2} {ge} "
                    "0,2{cdot}a_{g} = 0,0800 g",
                    "1,00",
                    "F_{b} = S_{d}(T_{1}){cdot}{lambda}{cdot}W = 0,0800{cdot}1,00{cdot}4000 = 320,00 kN   "
-                   "(izraz 4.5)"},
+                   "(HRN EN 1998-1, izraz 4.5)"},
         BranchCase{"far beyond T_D the ordinate is bounded by 0,2 a_g",
                    {{"Ct", "5"}, {"Hb", "1"}},
                    "T_{1} > T_{D}:   S_{d} = a_{g}{cdot}S{cdot}2,5/q{cdot}T_{C}{cdot}T_{D}/T_{1}{2} {ge} "
                    "0,2{cdot}a_{g} = 0,0500 g",
                    "1,00",
                    "F_{b} = S_{d}(T_{1}){cdot}{lambda}{cdot}W = 0,0500{cdot}1,00{cdot}4000 = 200,00 kN   "
-                   "(izraz 4.5)"},
+                   "(HRN EN 1998-1, izraz 4.5)"},
         BranchCase{"two storeys give lambda 1 on the plateau",
                    {{"n", "2"}},
                    "T_{B} < T_{1} {le} T_{C}:   S_{d} = a_{g}{cdot}S{cdot}2,5/q = "
                    "0,250{cdot}1,20{cdot}2,5/1,50 = 0,5000 g",
                    "1,00",
                    "F_{b} = S_{d}(T_{1}){cdot}{lambda}{cdot}W = 0,5000{cdot}1,00{cdot}4000 = 2000,00 kN   "
-                   "(izraz 4.5)"},
+                   "(HRN EN 1998-1, izraz 4.5)"},
         BranchCase{"the weight is written without decimals",
                    {{"W", "4000,4"}},
                    "T_{B} < T_{1} {le} T_{C}:   S_{d} = a_{g}{cdot}S{cdot}2,5/q = "
                    "0,250{cdot}1,20{cdot}2,5/1,50 = 0,5000 g",
                    "0,85",
                    "F_{b} = S_{d}(T_{1}){cdot}{lambda}{cdot}W = 0,5000{cdot}0,85{cdot}4000 = 1700,17 kN   "
-                   "(izraz 4.5)"}));
+                   "(HRN EN 1998-1, izraz 4.5)"}));
 
 TEST_F(BaseShearTest, SpectrumIsTheThirdFigure) {
     const TReport report = Calculate(PresetInput(wtConfined), Folder.Path());
@@ -131,9 +132,9 @@ TEST_F(BaseShearTest, SpectrumIsTheThirdFigure) {
     ASSERT_FALSE(items.empty());
     const TRepItem& figure = items.back();
     EXPECT_EQ(figure.Kind, rkFigure);
-    EXPECT_EQ(figure.Text1, Folder.Path() + "slika_03_spektar.jpg");
+    EXPECT_EQ(std::filesystem::path(figure.Text1).filename(), "slika_03_spektar.jpg");
     EXPECT_EQ(figure.Text2, "Slika 3: Proračunski spektar odziva i osnovni period konstrukcije");
-    EXPECT_TRUE(std::filesystem::exists(figure.Text1));
+    EXPECT_TRUE(std::filesystem::exists(Folder.Path() + "slika_03_spektar.jpg"));
 }
 
 TEST_F(BaseShearTest, GroundLineShowsTheLetterOfTheGroundType) {

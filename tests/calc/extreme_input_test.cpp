@@ -126,7 +126,7 @@ INSTANTIATE_TEST_SUITE_P(
         TExtremeCase{"NegativeStrengths",
                      {{"fvk0", "-0,2"}, {"fxk1", "-0,1"}, {"fyk", "-500"}, {"fck", "-25"}},
                      Report},
-        TExtremeCase{"NegativeSeismicData", {{"agR", "-0,25"}, {"Ct", "-0,05"}, {"n", "-3"}}, Report},
+        TExtremeCase{"NegativeSeismicData", {{"agR", "-0,25"}, {"Ct", "-0,05"}}, Report},
         TExtremeCase{"HugeLoadsOfOppositeSigns", {{"Gk", "1e300"}, {"Qk", "-1e300"}}, ReportOrError},
         TExtremeCase{"HugeNegativeShare", {{"share", "-1e300"}}, ReportOrError},
         TExtremeCase{"WallOfAThousandKilometres", Wall("1e6"), Report},

@@ -60,9 +60,9 @@ TEST(InPlaneFlexureFigure, IsTheFourthFigureAndFollowsTheWallType) {
         const auto figure = std::find_if(items.begin(), items.end(),
                                          [](const TRepItem& item) { return item.Kind == rkFigure; });
         ASSERT_NE(figure, items.end()) << int(wallType);
-        EXPECT_EQ(figure->Text1, folder.Path() + file);
+        EXPECT_EQ(std::filesystem::path(figure->Text1).filename(), file);
         EXPECT_EQ(figure->Text2, caption);
-        EXPECT_TRUE(std::filesystem::exists(figure->Text1));
+        EXPECT_TRUE(std::filesystem::exists(folder.Path() + file));
     }
 }
 
@@ -88,9 +88,12 @@ INSTANTIATE_TEST_SUITE_P(
             {"{nu} = N_{Ed}/(L{cdot}t{cdot}f_{d,s}) = 0,00/(5,00{cdot}0,250{cdot}2,437{cdot}10{3}) = 0,0000",
              "M_{Rd} = N_{Ed}{cdot}L/2{cdot}(1 - {nu}/0,85) = 0,00{cdot}5,00/2{cdot}(1 - 0,0000/0,85) = 0,00 "
              "kNm",
-             "Savijanje u ravnini zida:   M_{Ed} = 209,44 kNm > M_{Rd} = 0,00 kNm   ({eta} = 99,990)   "
+             "Savijanje u ravnini zida:   M_{Ed} = 209,44 kNm > M_{Rd} = 0,00 kNm   ({eta} neograničen – "
+             "nosivost jednaka nuli)   "
              "{arrow} NE ZADOVOLJAVA",
-             "{sigma}_{max} = 0,000 N/mm{2}  {le}  f_{d,s} = 2,437 N/mm{2}"}},
+             "Rezultanta uzdužne sile izlazi izvan presjeka (prevrtanje): tlačnog dijela nema (l_{c} = 0), "
+             "pa "
+             "elastična raspodjela naprezanja ne postoji."}},
         FlexureCase{"unreinforced with e exactly L/6: twice the mean stress",
                     wtUnreinforced,
                     {{"L", "6"},
@@ -111,11 +114,23 @@ INSTANTIATE_TEST_SUITE_P(
                     wtUnreinforced,
                     {{"share", "0,0001"}},
                     {"{sigma}_{max} = 0,303 N/mm{2}  {le}  f_{d,s} = 2,437 N/mm{2}"}},
-        FlexureCase{"unreinforced, resultant outside the middle third: triangular display",
+        FlexureCase{"unreinforced, resultant beyond the wall's end: no compressed length, no stress",
                     wtUnreinforced,
                     {{"share", "40"}},
-                    // e = 1047,2 / 379 = 2,763 m > L/2: l_c = 10^-6 m
-                    {"{sigma}_{max} = 3032000,000 N/mm{2}  {le}  f_{d,s} = 2,437 N/mm{2}"}},
+                    // e = 1047,2 / 379 = 2,763 m > L/2
+                    {"Rezultanta uzdužne sile izlazi izvan presjeka (prevrtanje): tlačnog dijela nema (l_{c} "
+                     "= 0), pa "
+                     "elastična raspodjela naprezanja ne postoji."}},
+        FlexureCase{"unreinforced, resultant outside the middle third: triangular display",
+                    wtUnreinforced,
+                    {{"share", "20"}},
+                    // e = 523,6 / 379 = 1,382 m: l_c = 3·(2,5 - 1,382) = 3,355 m, σ = 2·379/(0,25·3355)
+                    {"{sigma}_{max} = 0,904 N/mm{2}  {le}  f_{d,s} = 2,437 N/mm{2}"}},
+        FlexureCase{"unreinforced, elastic peak above the strength: the sign says so",
+                    wtUnreinforced,
+                    {{"share", "32"}},
+                    // e = 837,76 / 379 = 2,2105 m: l_c = 3·(2,5 - 2,2105) = 0,8685 m, σ = 2·379/(0,25·868,5)
+                    {"{sigma}_{max} = 3,490 N/mm{2}  >  f_{d,s} = 2,437 N/mm{2}"}},
         FlexureCase{"preset reinforced: d = 4,9 m, x a little over 1 m, the reinforcement yields",
                     wtReinforced,
                     {},
@@ -157,7 +172,7 @@ INSTANTIATE_TEST_SUITE_P(
         FlexureCase{"heavily reinforced confined wall: x beyond d, the reinforcement does not yield",
                     wtConfined,
                     {{"AsC", "6000"}},
-                    {"Popuštanje vlačne armature:   {eps}_{s} = -0,72 ‰ {ge} {eps}_{yd} = f_{yd}/E_{s} = "
+                    {"Popuštanje vlačne armature:   {eps}_{s} = -0,72 ‰ < {eps}_{yd} = f_{yd}/E_{s} = "
                      "2,17 ‰   {arrow} NE ZADOVOLJAVA"}}));
 
 }  // namespace

@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <cmath>
+#include <limits>
 #include <stdexcept>
 
 #include "calc/summary.h"
@@ -73,7 +75,7 @@ TEST_F(InPlaneShearTest, PresetUnreinforcedWall) {
                "f_{vk} = min(f_{vk0} + 0,4{cdot}{sigma}_{d}; f_{vlt}) = 0,321 N/mm{2}",
                "f_{vd} = f_{vk}/{gamma}_{M,s} = 0,321/1,50 = 0,2142 N/mm{2}",
                "V_{Rd} = f_{vd}{cdot}t{cdot}l_{c} = 0,2142{cdot}0,250{cdot}5,000{cdot}10{3} = 267,73 kN   "
-               "(izraz 6.13)",
+               "(HRN EN 1996-1-1, izraz 6.13)",
                "Posmik u ravnini zida:   V_{Ed} = 149,60 kN {le} V_{Rd} = 267,73 kN   ({eta} = 0,559)   "
                "{arrow} ZADOVOLJAVA"}));
     EXPECT_GT(ShearEntry().Eta, 0.5);
@@ -122,8 +124,14 @@ TEST_P(ShearCaseTest, WritesTheLines) {
         at = std::find(at, lines.end(), expected);
         ASSERT_NE(at, lines.end()) << c.Name << ": missing or out of order: " << expected;
     }
-    EXPECT_NEAR(ShearEntry().Eta, c.Eta, 5e-4) << c.Name;
+    if (std::isinf(c.Eta)) {
+        EXPECT_EQ(ShearEntry().Eta, c.Eta) << c.Name;
+    } else {
+        EXPECT_NEAR(ShearEntry().Eta, c.Eta, 5e-4) << c.Name;
+    }
 }
+
+constexpr double Unbounded = std::numeric_limits<double>::infinity();
 
 // Walls with L = 6 m, h = h_0 = 1 m, ground A, q = 1 and two storeys: S_d = 1,0 g and
 // F_b = V_Ed = M_Ed = W, N_Ed = 6 · G_k, so that e = W / (6 · G_k) is set exactly.
@@ -142,13 +150,12 @@ INSTANTIATE_TEST_SUITE_P(
         ShearCase{"no axial force: infinite eccentricity, overturning",
                   wtUnreinforced,
                   {{"Gk", "0"}, {"Qk", "0"}, {"gw", "0"}},
-                  {"e = M_{Ed}/N_{Ed} = 209,44/0,00 = 1000000000,000 m",
-                   "e > L/6 = 0,833 m   {arrow}   l_{c} = 3{cdot}(L/2 - e) = 3{cdot}(2,500 - 1000000000,000) "
-                   "= 0,000 m",
+                  {"N_{Ed} = 0,00 kN {le} 0   {arrow}   dno zida nije tlačeno:  l_{c} = 0",
                    "Rezultanta uzdužne sile izlazi izvan presjeka – zid nema posmičnu nosivost (prevrtanje).",
-                   "Posmik u ravnini zida:   V_{Ed} = 149,60 kN > V_{Rd} = 0,00 kN   ({eta} = 99,990)   "
+                   "Posmik u ravnini zida:   V_{Ed} = 149,60 kN > V_{Rd} = 0,00 kN   ({eta} neograničen – "
+                   "nosivost jednaka nuli)   "
                    "{arrow} NE ZADOVOLJAVA"},
-                  99.99},
+                  Unbounded},
         ShearCase{"e exactly L/6 compresses the whole base",
                   wtUnreinforced,
                   With(ExactWall, {{"W", "600"}}),
@@ -167,14 +174,15 @@ INSTANTIATE_TEST_SUITE_P(
             wtUnreinforced,
             With(ExactWall, {{"W", "1800"}}),
             {"e = M_{Ed}/N_{Ed} = 1800,00/600,00 = 3,000 m",
-             "e > L/6 = 1,000 m   {arrow}   l_{c} = 3{cdot}(L/2 - e) = 3{cdot}(3,000 - 3,000) = 0,000 m",
+             "e {ge} L/2 = 3,000 m   {arrow}   rezultanta je izvan presjeka, 3{cdot}(L/2 - e) {le} 0:  l_{c} "
+             "= 0",
              "Rezultanta uzdužne sile izlazi izvan presjeka – zid nema posmičnu nosivost (prevrtanje)."},
-            99.99},
+            Unbounded},
         ShearCase{"confined: the tie-column note follows the resistance",
                   wtConfined,
                   {},
                   {"V_{Rd} = f_{vd}{cdot}t{cdot}l_{c} = 0,2142{cdot}0,250{cdot}5,000{cdot}10{3} = 267,73 kN  "
-                   " (izraz 6.13)",
+                   " (HRN EN 1996-1-1, izraz 6.13)",
                    "Doprinos betona i armature vertikalnih serklaža posmičnoj otpornosti zanemaren je (na "
                    "strani sigurnosti).",
                    "Posmik u ravnini zida:   V_{Ed} = 112,20 kN {le} V_{Rd} = 267,73 kN   ({eta} = 0,419)   "
@@ -186,7 +194,7 @@ INSTANTIATE_TEST_SUITE_P(
                   {"Rezultanta uzdužne sile izlazi izvan presjeka – zid nema posmičnu nosivost (prevrtanje).",
                    "Doprinos betona i armature vertikalnih serklaža posmičnoj otpornosti zanemaren je (na "
                    "strani sigurnosti)."},
-                  99.99},
+                  Unbounded},
         ShearCase{"strong masonry: f_vlt governs",
                   wtUnreinforced,
                   {{"fb", "2"}},

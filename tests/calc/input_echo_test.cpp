@@ -47,21 +47,22 @@ TEST_F(InputEchoTest, HeadOfTheReport) {
 }
 
 // The head (4 items) and section 1 (heading, 4 sub-section headings, 4 table headers,
-// 30 rows and figure 1 after the last row of 1.1) of an unreinforced wall.
-TEST_F(InputEchoTest, HeadAndSectionOneHold44ItemsWithFigureOneAfterTheGeometry) {
+// 31 rows and figure 1 after the last row of 1.1) of an unreinforced wall.
+TEST_F(InputEchoTest, HeadAndSectionOneHold45ItemsWithFigureOneAfterTheGeometry) {
     const TReport report = Calculate(PresetInput(wtUnreinforced), Folder.Path());
     const std::vector<TRepItem> section = ItemsFrom(report, "1. Ulazni podaci", rkHeading1);
-    EXPECT_EQ(4 + section.size(), 44u);
+    EXPECT_EQ(4 + section.size(), 45u);
     const auto figure = std::find_if(section.begin(), section.end(),
                                      [](const TRepItem& item) { return item.Kind == rkFigure; });
     ASSERT_NE(figure, section.end());
-    EXPECT_EQ(figure->Text1, Folder.Path() + "slika_01_pogled.jpg");
+    // The report cites the run's own file; the figure folder holds it under its name.
+    EXPECT_EQ(std::filesystem::path(figure->Text1).filename(), "slika_01_pogled.jpg");
     EXPECT_EQ(figure->Text2, "Slika 1: Pogled na zid s vertikalnim i potresnim djelovanjem");
     EXPECT_EQ((figure - 1)->Kind, rkTableRow);
     EXPECT_EQ((figure - 1)->Text1, "Faktor redukcije visine (rubni uvjeti)");
     EXPECT_EQ((figure + 1)->Kind, rkHeading2);
     EXPECT_EQ((figure + 1)->Text1, "1.2 Materijal");
-    EXPECT_TRUE(std::filesystem::exists(figure->Text1));
+    EXPECT_TRUE(std::filesystem::exists(Folder.Path() + "slika_01_pogled.jpg"));
     EXPECT_EQ(std::count_if(section.begin(), section.end(),
                             [](const TRepItem& item) { return item.Kind == rkFigure; }),
               1);
@@ -75,7 +76,7 @@ TEST_F(InputEchoTest, FiguresAreNumberedAfreshInEveryCalculation) {
         const auto figure = std::find_if(section.begin(), section.end(),
                                          [](const TRepItem& item) { return item.Kind == rkFigure; });
         ASSERT_NE(figure, section.end());
-        EXPECT_EQ(figure->Text1, Folder.Path() + "slika_01_pogled.jpg");
+        EXPECT_EQ(std::filesystem::path(figure->Text1).filename(), "slika_01_pogled.jpg");
     }
 }
 
@@ -163,12 +164,12 @@ TEST_F(InputEchoTest, RowsShowValuesWithTheirDecimals) {
 }
 
 TEST_F(InputEchoTest, GroundTypeAndStoreysAsTexts) {
-    TInputData input = PresetInput(wtUnreinforced, {{"n", "-2"}});
+    TInputData input = PresetInput(wtUnreinforced, {{"n", "12"}});
     input.soil = 4;
     const TReport report = Calculate(input, Folder.Path());
     const std::vector<TRepItem> rows = TableRows(report, "1.4 Potresni parametri");
     EXPECT_EQ(rows.at(2).Text3, "E");
-    EXPECT_EQ(rows.at(5).Text3, "-2");
+    EXPECT_EQ(rows.at(5).Text3, "12");
 }
 
 TEST_F(InputEchoTest, EveryCalculationStartsWithAnEmptyRegister) {

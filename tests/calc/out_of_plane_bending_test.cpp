@@ -143,7 +143,7 @@ INSTANTIATE_TEST_SUITE_P(
                      "M_{Rd} = A_{s}{cdot}f_{yd}{cdot}z = 0{cdot}434,8{cdot}118,8{cdot}10^{-6} = 0,000 kNm/m",
                      PresetCap},
                     "Savijanje od vjetra (izvan ravnine):   M_{Ed} = 1,18 kNm/m > M_{Rd} = 0,00 kNm/m   "
-                    "({eta} = 99,990)   {arrow} NE ZADOVOLJAVA"}),
+                    "({eta} neograničen – nosivost jednaka nuli)   {arrow} NE ZADOVOLJAVA"}),
     [](const testing::TestParamInfo<BendingCase>& info) { return info.param.Name; });
 
 }  // namespace

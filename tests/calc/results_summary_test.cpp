@@ -42,20 +42,20 @@ class ResultsSummaryTest : public testing::Test {
 TEST_F(ResultsSummaryTest, OneRowPerCheckInRegisterOrder) {
     const TReport report = Write({{"K1 – vrh zida", 0.23456, true},
                                   {"Minimalna debljina zida", -1, true},
-                                  {"Primjena nearmiranog ziđa (9.3(3))", -1, false},
+                                  {"Primjena nearmiranog ziđa (HRN EN 1998-1, 9.3(3))", -1, false},
                                   {"Posmik u ravnini zida", 99.99, false},
                                   {"Negativni udio", -0.25, true},
                                   {"Savijanje u ravnini zida", 1, true}});
-    EXPECT_EQ(
-        Rows(report),
-        (std::vector<Row>{{"Provjera", "Vrsta", "{eta}", "Rezultat"},
-                          {"K1 – vrh zida", "nosivost", "0,235", "ZADOVOLJAVA"},
-                          {"Minimalna debljina zida", "konstrukcijski", "–", "ZADOVOLJAVA"},
-                          {"Primjena nearmiranog ziđa (9.3(3))", "konstrukcijski", "–", "NE ZADOVOLJAVA"},
-                          {"Posmik u ravnini zida", "nosivost", "99,990", "NE ZADOVOLJAVA"},
-                          // the kind follows the sign of eta alone
-                          {"Negativni udio", "konstrukcijski", "–", "ZADOVOLJAVA"},
-                          {"Savijanje u ravnini zida", "nosivost", "1,000", "ZADOVOLJAVA"}}));
+    EXPECT_EQ(Rows(report),
+              (std::vector<Row>{{"Provjera", "Vrsta", "{eta}", "Rezultat"},
+                                {"K1 – vrh zida", "nosivost", "0,235", "ZADOVOLJAVA"},
+                                {"Minimalna debljina zida", "konstrukcijski", "–", "ZADOVOLJAVA"},
+                                {"Primjena nearmiranog ziđa (HRN EN 1998-1, 9.3(3))", "konstrukcijski", "–",
+                                 "NE ZADOVOLJAVA"},
+                                {"Posmik u ravnini zida", "nosivost", "99,990", "NE ZADOVOLJAVA"},
+                                // the kind follows the sign of eta alone
+                                {"Negativni udio", "konstrukcijski", "–", "ZADOVOLJAVA"},
+                                {"Savijanje u ravnini zida", "nosivost", "1,000", "ZADOVOLJAVA"}}));
     EXPECT_EQ(report.GetItem(0).Kind, rkHeading1);
     EXPECT_EQ(report.GetItem(0).Text1, "5. Sažetak rezultata");
 }

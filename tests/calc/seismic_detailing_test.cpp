@@ -67,19 +67,22 @@ INSTANTIATE_TEST_SUITE_P(
                                wtUnreinforced,
                                {},
                                {"Minimalna debljina zida", "Maksimalna vitkost (potres)",
-                                "Minimalni omjer duljine i visine", "Primjena nearmiranog ziđa (9.3(3))"}},
+                                "Minimalni omjer duljine i visine",
+                                "Primjena nearmiranog ziđa (HRN EN 1998-1, 9.3(3))"}},
                     ChecksCase{"reinforced, no length-to-height rule even for a short wall",
                                wtReinforced,
                                {{"L", "0,50"}},
                                {"Minimalna debljina zida", "Maksimalna vitkost (potres)",
-                                "Horizontalna armatura (9.5.4(2))", "Razmak horizontalne armature (9.5.4(2))",
-                                "Vertikalna armatura (9.5.4(5))"}},
+                                "Horizontalna armatura (HRN EN 1998-1, 9.5.4(2))",
+                                "Razmak horizontalne armature (HRN EN 1998-1, 9.5.4(2))",
+                                "Vertikalna armatura (HRN EN 1998-1, 9.5.4(5))"}},
                     ChecksCase{"confined",
                                wtConfined,
                                {},
                                {"Minimalna debljina zida", "Maksimalna vitkost (potres)",
                                 "Minimalni omjer duljine i visine", "Dimenzija serklaža",
-                                "Armatura serklaža (9.5.3(4))", "Razmak vertikalnih serklaža (9.5.3(3))"}}));
+                                "Armatura serklaža (HRN EN 1998-1, 9.5.3(4))",
+                                "Razmak vertikalnih serklaža (HRN EN 1998-1, 9.5.3(3))"}}));
 
 struct LineCase {
     const char* Name;
@@ -117,12 +120,11 @@ INSTANTIATE_TEST_SUITE_P(
                  {{"t", "0,24"}},
                  "Minimalna debljina zida:   t_{ef} = 0,240 m {ge} t_{ef,min} = 0,24 m   {arrow} ZADOVOLJAVA",
                  true},
-        LineCase{
-            "a millimetre thinner",
-            wtUnreinforced,
-            {{"t", "0,239"}},
-            "Minimalna debljina zida:   t_{ef} = 0,239 m {ge} t_{ef,min} = 0,24 m   {arrow} NE ZADOVOLJAVA",
-            false},
+        LineCase{"a millimetre thinner",
+                 wtUnreinforced,
+                 {{"t", "0,239"}},
+                 "Minimalna debljina zida:   t_{ef} = 0,239 m < t_{ef,min} = 0,24 m   {arrow} NE ZADOVOLJAVA",
+                 false},
         LineCase{"preset slenderness",
                  wtUnreinforced,
                  {},
@@ -136,7 +138,7 @@ INSTANTIATE_TEST_SUITE_P(
         LineCase{"slenderness above 12",
                  wtUnreinforced,
                  {{"H", "4,20"}},
-                 "Maksimalna vitkost (potres):   h_{ef}/t_{ef} = 12,60 {le} 12   {arrow} NE ZADOVOLJAVA",
+                 "Maksimalna vitkost (potres):   h_{ef}/t_{ef} = 12,60 > 12   {arrow} NE ZADOVOLJAVA",
                  false},
         LineCase{"confined slenderness limit 15",
                  wtConfined,
@@ -151,7 +153,7 @@ INSTANTIATE_TEST_SUITE_P(
         LineCase{"short unreinforced wall",
                  wtUnreinforced,
                  {{"L", "1,00"}},
-                 "Minimalni omjer duljine i visine:   L/h = 0,36 {ge} 0,40   {arrow} NE ZADOVOLJAVA",
+                 "Minimalni omjer duljine i visine:   L/h = 0,36 < 0,40   {arrow} NE ZADOVOLJAVA",
                  false},
         LineCase{"short confined wall",
                  wtConfined,
@@ -161,13 +163,15 @@ INSTANTIATE_TEST_SUITE_P(
         LineCase{"preset a_g S = 0,25 · 1,2",
                  wtUnreinforced,
                  {},
-                 "Primjena nearmiranog ziđa (9.3(3)):   a_{g}{cdot}S = 0,300 g {le} a_{g,urm} = 0,20 g "
+                 "Primjena nearmiranog ziđa (HRN EN 1998-1, 9.3(3)):   a_{g}{cdot}S = 0,300 g > a_{g,urm} = "
+                 "0,20 g "
                  "(preporučena vrijednost – provjeriti nacionalni dodatak)   {arrow} NE ZADOVOLJAVA",
                  false},
         LineCase{"a_g S exactly 0,20 g",
                  wtUnreinforced,
                  {{"agR", "0,20"}, {"soil", "A"}},
-                 "Primjena nearmiranog ziđa (9.3(3)):   a_{g}{cdot}S = 0,200 g {le} a_{g,urm} = 0,20 g "
+                 "Primjena nearmiranog ziđa (HRN EN 1998-1, 9.3(3)):   a_{g}{cdot}S = 0,200 g {le} a_{g,urm} "
+                 "= 0,20 g "
                  "(preporučena vrijednost – provjeriti nacionalni dodatak)   {arrow} ZADOVOLJAVA",
                  true},
         LineCase{"tie-column width exactly 150 mm",
@@ -178,79 +182,92 @@ INSTANTIATE_TEST_SUITE_P(
         LineCase{"narrower tie-column",
                  wtConfined,
                  {{"bc", "0,149"}},
-                 "Dimenzija serklaža:   b_{c} = 149 mm {ge} 150 mm   {arrow} NE ZADOVOLJAVA",
+                 "Dimenzija serklaža:   b_{c} = 149 mm < 150 mm   {arrow} NE ZADOVOLJAVA",
                  false},
         LineCase{"preset tie-column reinforcement above 1 % of 250 × 250",
                  wtConfined,
                  {},
-                 "Armatura serklaža (9.5.3(4)):   A_{s,c} = 628 mm{2} {ge} max(300; 0,01{cdot}A_{c}) = 625 "
+                 "Armatura serklaža (HRN EN 1998-1, 9.5.3(4)):   A_{s,c} = 628 mm{2} {ge} max(300; "
+                 "0,01{cdot}A_{c}) = 625 "
                  "mm{2}   {arrow} ZADOVOLJAVA",
                  true},
         LineCase{"too little tie-column reinforcement",
                  wtConfined,
                  {{"AsC", "600"}},
-                 "Armatura serklaža (9.5.3(4)):   A_{s,c} = 600 mm{2} {ge} max(300; 0,01{cdot}A_{c}) = 625 "
+                 "Armatura serklaža (HRN EN 1998-1, 9.5.3(4)):   A_{s,c} = 600 mm{2} < max(300; "
+                 "0,01{cdot}A_{c}) = 625 "
                  "mm{2}   {arrow} NE ZADOVOLJAVA",
                  false},
         LineCase{"small tie-column: 300 mm² governs over 225",
                  wtConfined,
                  {{"bc", "0,15"}, {"t", "0,15"}, {"AsC", "300"}},
-                 "Armatura serklaža (9.5.3(4)):   A_{s,c} = 300 mm{2} {ge} max(300; 0,01{cdot}A_{c}) = 300 "
+                 "Armatura serklaža (HRN EN 1998-1, 9.5.3(4)):   A_{s,c} = 300 mm{2} {ge} max(300; "
+                 "0,01{cdot}A_{c}) = 300 "
                  "mm{2}   {arrow} ZADOVOLJAVA",
                  true},
         LineCase{"tie-columns exactly 5,00 m apart",
                  wtConfined,
                  {},
-                 "Razmak vertikalnih serklaža (9.5.3(3)):   L = 5,00 m {le} 5,00 m   {arrow} ZADOVOLJAVA",
+                 "Razmak vertikalnih serklaža (HRN EN 1998-1, 9.5.3(3)):   L = 5,00 m {le} 5,00 m   {arrow} "
+                 "ZADOVOLJAVA",
                  true},
         LineCase{"tie-columns 5,01 m apart",
                  wtConfined,
                  {{"L", "5,01"}},
-                 "Razmak vertikalnih serklaža (9.5.3(3)):   L = 5,01 m {le} 5,00 m   {arrow} NE ZADOVOLJAVA",
+                 "Razmak vertikalnih serklaža (HRN EN 1998-1, 9.5.3(3)):   L = 5,01 m > 5,00 m   {arrow} NE "
+                 "ZADOVOLJAVA",
                  false},
         LineCase{"preset bed-joint reinforcement exactly at 0,05 %",
                  wtReinforced,
                  {},
-                 "Horizontalna armatura (9.5.4(2)):   {rho}_{h} = A_{sw}/(s{cdot}t) = 0,050 % {ge} 0,05 %   "
+                 "Horizontalna armatura (HRN EN 1998-1, 9.5.4(2)):   {rho}_{h} = A_{sw}/(s{cdot}t) = 0,050 % "
+                 "{ge} 0,05 %   "
                  "{arrow} ZADOVOLJAVA",
                  true},
         LineCase{"less bed-joint reinforcement",
                  wtReinforced,
                  {{"Asw", "49"}},
-                 "Horizontalna armatura (9.5.4(2)):   {rho}_{h} = A_{sw}/(s{cdot}t) = 0,049 % {ge} 0,05 %   "
+                 "Horizontalna armatura (HRN EN 1998-1, 9.5.4(2)):   {rho}_{h} = A_{sw}/(s{cdot}t) = 0,049 % "
+                 "< 0,05 %   "
                  "{arrow} NE ZADOVOLJAVA",
                  false},
         LineCase{"preset spacing",
                  wtReinforced,
                  {},
-                 "Razmak horizontalne armature (9.5.4(2)):   s = 400 mm {le} 600 mm   {arrow} ZADOVOLJAVA",
+                 "Razmak horizontalne armature (HRN EN 1998-1, 9.5.4(2)):   s = 400 mm {le} 600 mm   {arrow} "
+                 "ZADOVOLJAVA",
                  true},
         LineCase{"spacing exactly 600 mm",
                  wtReinforced,
                  {{"sw", "0,60"}, {"Asw", "100"}},
-                 "Razmak horizontalne armature (9.5.4(2)):   s = 600 mm {le} 600 mm   {arrow} ZADOVOLJAVA",
+                 "Razmak horizontalne armature (HRN EN 1998-1, 9.5.4(2)):   s = 600 mm {le} 600 mm   {arrow} "
+                 "ZADOVOLJAVA",
                  true},
         LineCase{"spacing 650 mm",
                  wtReinforced,
                  {{"sw", "0,65"}},
-                 "Razmak horizontalne armature (9.5.4(2)):   s = 650 mm {le} 600 mm   {arrow} NE ZADOVOLJAVA",
+                 "Razmak horizontalne armature (HRN EN 1998-1, 9.5.4(2)):   s = 650 mm > 600 mm   {arrow} NE "
+                 "ZADOVOLJAVA",
                  false},
         LineCase{"preset vertical reinforcement",
                  wtReinforced,
                  {},
-                 "Vertikalna armatura (9.5.4(5)):   {rho}_{v} = A_{s,v}/(1000{cdot}t) = 0,134 % {ge} 0,08 %  "
+                 "Vertikalna armatura (HRN EN 1998-1, 9.5.4(5)):   {rho}_{v} = A_{s,v}/(1000{cdot}t) = 0,134 "
+                 "% {ge} 0,08 %  "
                  " {arrow} ZADOVOLJAVA",
                  true},
         LineCase{"vertical reinforcement exactly 0,08 %",
                  wtReinforced,
                  {{"AsV", "200"}},
-                 "Vertikalna armatura (9.5.4(5)):   {rho}_{v} = A_{s,v}/(1000{cdot}t) = 0,080 % {ge} 0,08 %  "
+                 "Vertikalna armatura (HRN EN 1998-1, 9.5.4(5)):   {rho}_{v} = A_{s,v}/(1000{cdot}t) = 0,080 "
+                 "% {ge} 0,08 %  "
                  " {arrow} ZADOVOLJAVA",
                  true},
         LineCase{"too little vertical reinforcement",
                  wtReinforced,
                  {{"AsV", "150"}},
-                 "Vertikalna armatura (9.5.4(5)):   {rho}_{v} = A_{s,v}/(1000{cdot}t) = 0,060 % {ge} 0,08 %  "
+                 "Vertikalna armatura (HRN EN 1998-1, 9.5.4(5)):   {rho}_{v} = A_{s,v}/(1000{cdot}t) = 0,060 "
+                 "% < 0,08 %  "
                  " {arrow} NE ZADOVOLJAVA",
                  false}));
 

@@ -2,6 +2,9 @@
 
 #include <gtest/gtest.h>
 
+#include <cmath>
+#include <limits>
+
 namespace velmaro {
 namespace {
 
@@ -12,6 +15,8 @@ struct CapacityCase {
     double Eta;
     const char* Line;
 };
+
+constexpr double Unbounded = std::numeric_limits<double>::infinity();
 
 class CheckCapacityTest : public testing::TestWithParam<CapacityCase> {
   protected:
@@ -29,7 +34,11 @@ TEST_P(CheckCapacityTest, WritesTheLineAndRegistersTheUtilisation) {
     ASSERT_EQ(SummaryItems().size(), 1u);
     EXPECT_EQ(SummaryItems()[0].Name, "K1 – vrh zida");
     EXPECT_EQ(SummaryItems()[0].Passed, c.Passed);
-    EXPECT_DOUBLE_EQ(SummaryItems()[0].Eta, c.Eta);
+    if (std::isinf(c.Eta)) {
+        EXPECT_EQ(SummaryItems()[0].Eta, c.Eta);
+    } else {
+        EXPECT_DOUBLE_EQ(SummaryItems()[0].Eta, c.Eta);
+    }
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -43,26 +52,26 @@ INSTANTIATE_TEST_SUITE_P(
             100, 100, true, 1.0,
             "K1 – vrh zida:   N_{Ed} = 100,00 kN/m {le} N_{Rd} = 100,00 kN/m   ({eta} = 1,000)   {arrow} "
             "ZADOVOLJAVA"},
-        CapacityCase{
-            0, 0, false, 99.99,
-            "K1 – vrh zida:   N_{Ed} = 0,00 kN/m > N_{Rd} = 0,00 kN/m   ({eta} = 99,990)   {arrow} NE "
-            "ZADOVOLJAVA"},
-        CapacityCase{
-            10, -5, false, 99.99,
-            "K1 – vrh zida:   N_{Ed} = 10,00 kN/m > N_{Rd} = -5,00 kN/m   ({eta} = 99,990)   {arrow} NE "
-            "ZADOVOLJAVA"},
-        CapacityCase{
-            10, 1e-9, false, 99.99,
-            "K1 – vrh zida:   N_{Ed} = 10,00 kN/m > N_{Rd} = 0,00 kN/m   ({eta} = 99,990)   {arrow} NE "
-            "ZADOVOLJAVA"},
+        CapacityCase{0, 0, false, Unbounded,
+                     "K1 – vrh zida:   N_{Ed} = 0,00 kN/m {le} N_{Rd} = 0,00 kN/m   ({eta} neograničen – "
+                     "nosivost jednaka nuli)   {arrow} NE "
+                     "ZADOVOLJAVA"},
+        CapacityCase{10, -5, false, Unbounded,
+                     "K1 – vrh zida:   N_{Ed} = 10,00 kN/m > N_{Rd} = -5,00 kN/m   ({eta} neograničen – "
+                     "nosivost jednaka nuli)   {arrow} NE "
+                     "ZADOVOLJAVA"},
+        CapacityCase{10, 1e-9, false, Unbounded,
+                     "K1 – vrh zida:   N_{Ed} = 10,00 kN/m > N_{Rd} = 0,00 kN/m   ({eta} neograničen – "
+                     "nosivost jednaka nuli)   {arrow} NE "
+                     "ZADOVOLJAVA"},
         CapacityCase{
             -20, 80, true, 0.25,
-            "K1 – vrh zida:   N_{Ed} = -20,00 kN/m {le} N_{Rd} = 80,00 kN/m   ({eta} = 0,250)   {arrow} "
+            "K1 – vrh zida:   |N_{Ed}| = 20,00 kN/m {le} N_{Rd} = 80,00 kN/m   ({eta} = 0,250)   {arrow} "
             "ZADOVOLJAVA"},
         // A reversed action counts with its magnitude.
         CapacityCase{
             -120, 100, false, 1.2,
-            "K1 – vrh zida:   N_{Ed} = -120,00 kN/m > N_{Rd} = 100,00 kN/m   ({eta} = 1,200)   {arrow} NE "
+            "K1 – vrh zida:   |N_{Ed}| = 120,00 kN/m > N_{Rd} = 100,00 kN/m   ({eta} = 1,200)   {arrow} NE "
             "ZADOVOLJAVA"},
         CapacityCase{
             120, 100, false, 1.2,
@@ -72,10 +81,11 @@ INSTANTIATE_TEST_SUITE_P(
 TEST(CheckRequirement, RegistersMinusOneWhetherItPassesOrNot) {
     SummaryItems().clear();
     TReport report;
-    CheckRequirement(report, "Vitkost zida (EC6, 5.5.1.4)", "h_{ef}/t_{ef} = 8,40 {le} 27", true);
+    CheckRequirement(report, "Vitkost zida (HRN EN 1996-1-1, 5.5.1.4)", "h_{ef}/t_{ef} = 8,40 {le} 27", true);
     CheckRequirement(report, "Minimalna debljina zida", "t_{ef} = 0,200 m {ge} t_{ef,min} = 0,24 m", false);
-    EXPECT_EQ(report.GetItem(0).Text1,
-              "Vitkost zida (EC6, 5.5.1.4):   h_{ef}/t_{ef} = 8,40 {le} 27   {arrow} ZADOVOLJAVA");
+    EXPECT_EQ(
+        report.GetItem(0).Text1,
+        "Vitkost zida (HRN EN 1996-1-1, 5.5.1.4):   h_{ef}/t_{ef} = 8,40 {le} 27   {arrow} ZADOVOLJAVA");
     EXPECT_EQ(
         report.GetItem(1).Text1,
         "Minimalna debljina zida:   t_{ef} = 0,200 m {ge} t_{ef,min} = 0,24 m   {arrow} NE ZADOVOLJAVA");

@@ -49,27 +49,30 @@ class VerticalLoadTest : public testing::Test {
 
 TEST_F(VerticalLoadTest, PresetWallPassesEveryCheckWellBelowItsResistance) {
     const TReport report = Calculate(PresetInput(wtUnreinforced), Folder.Path());
-    EXPECT_TRUE(
-        Contains(Texts(report, "3.1 Proračunska visina, vitkost i početni ekscentricitet"),
-                 "Vitkost zida (EC6, 5.5.1.4):   h_{ef}/t_{ef} = 8,40 {le} 27   {arrow} ZADOVOLJAVA"));
+    EXPECT_TRUE(Contains(
+        Texts(report, "3.1 Proračunska visina, vitkost i početni ekscentricitet"),
+        "Vitkost zida (HRN EN 1996-1-1, 5.5.1.4):   h_{ef}/t_{ef} = 8,40 {le} 27   {arrow} ZADOVOLJAVA"));
     for (const std::string& combination : {K1, K2, K3}) {
         const std::vector<std::string> texts = Texts(report, combination);
         EXPECT_TRUE(Contains(texts, CreepFree)) << combination;
         // Only the base, where e_i = e_init, is raised to 0,05 · t; at the top e_i = e_0 + e_init.
         EXPECT_EQ(std::count(texts.begin(), texts.end(), BaseCorrection), 1) << combination;
-        EXPECT_TRUE(ContainsPrefix(texts, "e_{i} = M_{id}/N_{id} + e_{he} + e_{init} = ")) << combination;
+        EXPECT_TRUE(ContainsPrefix(texts, "e_{i} = |M_{id}/N_{id} + e_{he}| + e_{init} = ")) << combination;
         EXPECT_EQ(texts.at(texts.size() - 5), "e_{i} = 0 + e_{init} = 0,0047 m") << combination;
     }
     const std::vector<std::string> k1 = Texts(report, K1);
+    EXPECT_TRUE(Contains(
+        k1,
+        "M_{Ew} = 1,50{cdot}{psi}_{0,w}{cdot}w_{k}{cdot}h{2}/8 = 1,50{cdot}0,60{cdot}0,80{cdot}2,80{2}/8 = "
+        "0,706 kNm/m"));
     EXPECT_TRUE(
-        Contains(k1, "M_{Ew} = 0,00{cdot}w_{k}{cdot}h{2}/8 = 0,00{cdot}0,80{cdot}2,80{2}/8 = 0,000 kNm/m"));
-    EXPECT_TRUE(
-        Contains(k1, "e_{i} = M_{id}/N_{id} + e_{he} + e_{init} = 2,220/111,00 + 0 + 0,0047 = 0,0247 m"));
-    EXPECT_TRUE(Contains(Texts(report, K2), "N_{Ed,vrh} = 1,35{cdot}60,00 + 1,050{cdot}20,00 = 102,00 kN/m"));
+        Contains(k1, "e_{i} = |M_{id}/N_{id} + e_{he}| + e_{init} = |2,220/111,00 + 0| + 0,0047 = 0,0247 m"));
+    EXPECT_TRUE(Contains(Texts(report, K2),
+                         "N_{Ed,vrh} = 1,35{cdot}60,00 + 1,50{cdot}0,70{cdot}20,00 = 102,00 kN/m"));
 
     const std::vector<TSummaryItem>& register_ = SummaryItems();
     ASSERT_GE(register_.size(), 10u);
-    const char* names[] = {"Vitkost zida (EC6, 5.5.1.4)",
+    const char* names[] = {"Vitkost zida (HRN EN 1996-1-1, 5.5.1.4)",
                            "K1 – vrh zida",
                            "K1 – sredina zida",
                            "K1 – dno zida",
@@ -84,7 +87,7 @@ TEST_F(VerticalLoadTest, PresetWallPassesEveryCheckWellBelowItsResistance) {
         EXPECT_TRUE(register_[i].Passed) << names[i];
         if (i > 0) {
             EXPECT_GT(register_[i].Eta, 0) << names[i];
-            EXPECT_LE(register_[i].Eta, 0.35) << names[i];
+            EXPECT_LE(register_[i].Eta, 0.36) << names[i];
         }
     }
     EXPECT_EQ(register_[0].Eta, -1);
@@ -99,7 +102,7 @@ TEST_F(VerticalLoadTest, NoLoadAtTheTopSkipsEveryCombination) {
     }
     const std::vector<TSummaryItem>& register_ = SummaryItems();
     ASSERT_GE(register_.size(), 2u);
-    EXPECT_EQ(register_[0].Name, "Vitkost zida (EC6, 5.5.1.4)");
+    EXPECT_EQ(register_[0].Name, "Vitkost zida (HRN EN 1996-1-1, 5.5.1.4)");
     EXPECT_EQ(register_[1].Name, "Savijanje od vjetra (izvan ravnine)");
 }
 
@@ -127,9 +130,10 @@ INSTANTIATE_TEST_SUITE_P(
     Cases, CombinationTest,
     testing::Values(
         // h_ef/t_ef = 2,80/0,12 = 23,33: e_m = 1,110/114,18 + 0,0062 = 0,0159; e_k = 0,07·√(0,12·0,0159).
+        // Without the accompanying wind K1 keeps the numbers it had before it carried wind.
         CombinationCase{
             "ThinWallTakesTheCreepEccentricityAndFailsAtMidHeight",
-            {{"t", "0,12"}, {"rhoN", "1,0"}},
+            {{"t", "0,12"}, {"rhoN", "1,0"}, {"psi0w", "0"}},
             K1,
             {"e_{k} = 0,002{cdot}{phi}_{inf}{cdot}(h_{ef}/t_{ef}){cdot}{sqrt}(t{cdot}e_{m}) = "
              "0,002{cdot}1,50{cdot}23,33{cdot}{sqrt}(0,120{cdot}0,0159) = 0,0031 m",
@@ -147,19 +151,19 @@ INSTANTIATE_TEST_SUITE_P(
                         K1,
                         {"h_{ef}/t_{ef} = 15,00 {le} 15   {arrow}   e_{k} = 0"},
                         {"e_{k} = "}},
-        CombinationCase{
-            "SlendernessOfExactlyTwentySevenPasses",
-            {{"H", "6,75"}, {"rhoN", "1"}},
-            "3.1 Proračunska visina, vitkost i početni ekscentricitet",
-            {"h_{ef}/t_{ef} = 6,750/0,250 = 27,00",
-             "Vitkost zida (EC6, 5.5.1.4):   h_{ef}/t_{ef} = 27,00 {le} 27   {arrow} ZADOVOLJAVA"},
-            {}},
-        CombinationCase{
-            "TooSlenderWallFailsTheRequirementAndIsStillChecked",
-            {{"H", "7"}, {"rhoN", "1"}},
-            "3.1 Proračunska visina, vitkost i početni ekscentricitet",
-            {"Vitkost zida (EC6, 5.5.1.4):   h_{ef}/t_{ef} = 28,00 {le} 27   {arrow} NE ZADOVOLJAVA"},
-            {}},
+        CombinationCase{"SlendernessOfExactlyTwentySevenPasses",
+                        {{"H", "6,75"}, {"rhoN", "1"}},
+                        "3.1 Proračunska visina, vitkost i početni ekscentricitet",
+                        {"h_{ef}/t_{ef} = 6,750/0,250 = 27,00",
+                         "Vitkost zida (HRN EN 1996-1-1, 5.5.1.4):   h_{ef}/t_{ef} = 27,00 {le} 27   {arrow} "
+                         "ZADOVOLJAVA"},
+                        {}},
+        CombinationCase{"TooSlenderWallFailsTheRequirementAndIsStillChecked",
+                        {{"H", "7"}, {"rhoN", "1"}},
+                        "3.1 Proračunska visina, vitkost i početni ekscentricitet",
+                        {"Vitkost zida (HRN EN 1996-1-1, 5.5.1.4):   h_{ef}/t_{ef} = 28,00 > 27   {arrow} NE "
+                         "ZADOVOLJAVA"},
+                        {}},
         // e_init = 5,625/450 = 0,0125 = 0,05 · 0,25 exactly.
         CombinationCase{"BaseEccentricityAtTheMinimumStaysUnchanged",
                         {{"H", "5,625"}, {"rhoN", "1"}},
@@ -167,83 +171,105 @@ INSTANTIATE_TEST_SUITE_P(
                         {"e_{i} = 0 + e_{init} = 0,0125 m",
                          "{Phi}_{i} = 1 - 2{cdot}e_{i}/t = 1 - 2{cdot}0,0125/0,250 = 0,900"},
                         {"e_{i} < 0,05"}},
-        CombinationCase{
-            "LoadBeyondHalfTheThicknessLeavesNoResistance",
-            {{"e0", "0,3"}},
-            K1,
-            {"{Phi}_{i} = 1 - 2{cdot}e_{i}/t = 1 - 2{cdot}0,3047/0,250 = 0,000",
-             "K1 – vrh zida:   N_{Ed} = 111,00 kN/m > N_{Rd} = 0,00 kN/m   ({eta} = 99,990)   {arrow} NE "
-             "ZADOVOLJAVA",
-             "{Phi}_{m} = A_{1}{cdot}exp(-u{2}/2) = -0,170{cdot}exp(-4,4395{2}/2) = 0,000"},
-            {}},
-        CombinationCase{"CentricLoadWithoutWindIsRaisedToTheMinimumEverywhere",
-                        {{"e0", "0"}, {"wk", "0"}},
-                        K2,
-                        {"e_{i} = M_{id}/N_{id} + e_{he} + e_{init} = 0,000/102,00 + 0 + 0,0047 = 0,0047 m",
-                         "e_{mk} = e_{m} + e_{k} = 0,0047 m < 0,05{cdot}t   {arrow}   e_{mk} = 0,0125 m",
-                         "A_{1} = 1 - 2{cdot}e_{mk}/t = 1 - 2{cdot}0,0125/0,250 = 0,900"},
+        CombinationCase{"LoadBeyondHalfTheThicknessLeavesNoResistance",
+                        {{"e0", "0,3"}, {"psi0w", "0"}},
+                        K1,
+                        {"{Phi}_{i} = 1 - 2{cdot}e_{i}/t = 1 - 2{cdot}0,3047/0,250 = 0,000",
+                         "K1 – vrh zida:   N_{Ed} = 111,00 kN/m > N_{Rd} = 0,00 kN/m   ({eta} neograničen – "
+                         "nosivost jednaka nuli)   {arrow} NE "
+                         "ZADOVOLJAVA",
+                         "{Phi}_{m} = A_{1}{cdot}exp(-u{2}/2) = -0,170{cdot}exp(-4,4395{2}/2) = 0,000"},
                         {}},
+        CombinationCase{
+            "CentricLoadWithoutWindIsRaisedToTheMinimumEverywhere",
+            {{"e0", "0"}, {"wk", "0"}},
+            K2,
+            {"e_{i} = |M_{id}/N_{id} + e_{he}| + e_{init} = |0,000/102,00 + 0| + 0,0047 = 0,0047 m",
+             "e_{mk} = e_{m} + e_{k} = 0,0047 m < 0,05{cdot}t   {arrow}   e_{mk} = 0,0125 m",
+             "A_{1} = 1 - 2{cdot}e_{mk}/t = 1 - 2{cdot}0,0125/0,250 = 0,900"},
+            {}},
         CombinationCase{"NoPermanentLoadSkipsTheMinimumCombinationOnly",
                         {{"Gk", "0"}},
                         K3,
-                        {"N_{Ed,vrh} = 1,00{cdot}0,00 + 0,000{cdot}20,00 = 0,00 kN/m", ZeroLoad},
+                        {"N_{Ed,vrh} = 1,00{cdot}0,00 + 0,00{cdot}20,00 = 0,00 kN/m", ZeroLoad},
                         {"M_{Ed,vrh}", "K3 – "}}),
     [](const testing::TestParamInfo<CombinationCase>& info) { return info.param.Name; });
 
-struct CreepRootCase {
+bool ContainsEnding(const std::vector<std::string>& texts, const std::string& prefix,
+                    const std::string& ending) {
+    return std::any_of(texts.begin(), texts.end(),
+                       [&](const std::string& t) { return t.starts_with(prefix) && t.ends_with(ending); });
+}
+
+struct EccentricityCase {
     const char* Name;
-    test::Texts Inputs;
-    const char* SubSection;
+    test::Texts Wall;
+    std::string TopEnding;  // e_i at the top
+    std::string PhiTop;     // Phi_i at the top
+    std::string MidEnding;  // e_m at mid-height
 };
 
-class NegativeCreepRootTest : public VerticalLoadTest, public testing::WithParamInterface<CreepRootCase> {};
+class EccentricitySizeTest : public VerticalLoadTest, public testing::WithParamInterface<EccentricityCase> {};
 
-// A negative e_m of a slender wall has no creep eccentricity: the calculation ends before
-// the e_k line with a message that names the combination, and nothing non-finite is written.
-TEST_P(NegativeCreepRootTest, EndsTheCalculationBeforeTheCreepLine) {
-    const CreepRootCase& c = GetParam();
-    TReport report;
-    TFigureFiles figures(Folder.Path());
-    try {
-        CalculateWall(PresetInput(wtUnreinforced, c.Inputs), report, figures);
-        FAIL() << "no error";
-    } catch (const std::runtime_error& e) {
-        EXPECT_EQ(
-            std::string(e.what()),
-            "Proračun je prekinut u poglavlju " + std::string(c.SubSection) +
-                "): ekscentricitet u sredini visine zida e_m je negativan, pa se ekscentricitet od "
-                "puzanja e_k = 0,002·φ∞·(h_ef/t_ef)·√(t·e_m) (HRN EN 1996-1-1, izraz 6.8) ne može "
-                "izračunati. Negativan e_m nastaje od negativnog ekscentriciteta e0, tlaka vjetra wk ili "
-                "zapreminske težine ziđa; provjerite te ulazne podatke.");
-    }
-    ASSERT_GT(report.Count(), 0);
-    EXPECT_TRUE(
-        report.GetItem(report.Count() - 1).Text1.starts_with("e_{m} = M_{md}/N_{md} + e_{hm} + e_{init} = "));
-    for (int i = 0; i < report.Count(); ++i) {
-        const TRepItem item = report.GetItem(i);
-        for (const std::string& text : {item.Text1, item.Text2, item.Text3, item.Text4}) {
-            EXPECT_EQ(text.find("NAN"), std::string::npos) << text;
-            EXPECT_EQ(text.find("INF"), std::string::npos) << text;
+// The load eccentric to either face and the wind from either side give the same sizes of
+// eccentricity in K2, the wind taken where it adds to the load's moment; a slender wall
+// is computed, creep included, whatever the signs (EN 1996-1-1, 6.1.2.2).
+TEST_P(EccentricitySizeTest, TakesTheSizeWhateverTheSigns) {
+    const EccentricityCase& c = GetParam();
+    for (const char* e0 : {"0,05", "-0,05"}) {
+        for (const char* wk : {"0,8", "-0,8"}) {
+            test::Texts inputs = c.Wall;
+            inputs.insert(inputs.end(), {{"e0", e0}, {"wk", wk}});
+            const std::vector<std::string> texts =
+                Texts(Calculate(PresetInput(wtUnreinforced, inputs), Folder.Path()), K2);
+            const std::string at = std::string(e0) + ", " + wk;
+            EXPECT_TRUE(ContainsEnding(texts, "e_{i} = |M_{id}/N_{id} + e_{he}| + e_{init} = ", c.TopEnding))
+                << at;
+            EXPECT_TRUE(Contains(texts, c.PhiTop)) << at;
+            EXPECT_TRUE(
+                ContainsEnding(texts, "e_{m} = |M_{md}/N_{md}| + |e_{hm}| + e_{init} = ", c.MidEnding))
+                << at;
         }
     }
 }
 
 INSTANTIATE_TEST_SUITE_P(
-    Cases, NegativeCreepRootTest,
-    testing::Values(CreepRootCase{"NegativeEccentricityAtTheTop",
-                                  {{"t", "0,12"}, {"rhoN", "1"}, {"e0", "-0,05"}},
-                                  "3.3 (kombinacija K1"},
-                    CreepRootCase{"WindPressureAgainstTheEccentricity",
-                                  {{"t", "0,12"}, {"rhoN", "1"}, {"wk", "-5"}},
-                                  "3.4 (kombinacija K2"},
-                    CreepRootCase{"NegativeSelfWeight",
-                                  {{"t", "0,12"}, {"rhoN", "1"}, {"gw", "-14"}, {"Gk", "1"}, {"Qk", "0"}},
-                                  "3.3 (kombinacija K1"}),
-    [](const testing::TestParamInfo<CreepRootCase>& info) { return info.param.Name; });
+    Cases, EccentricitySizeTest,
+    testing::Values(
+        // N_top = 1,35·60 + 1,5·0,7·20 = 102; e_i = 5,1/102 + 2,1/450 = 0,0547;
+        // e_m = 2,55/108,61 + 1,176/108,61 + 0,0047 = 0,0390.
+        EccentricityCase{"StockyWall",
+                         {},
+                         "= 0,0547 m",
+                         "{Phi}_{i} = 1 - 2{cdot}e_{i}/t = 1 - 2{cdot}0,0547/0,250 = 0,563",
+                         "= 0,0390 m"},
+        // h_ef/t = 3,375/0,15 = 22,5; e_i = 0,05 + 0,0075; e_m = 2,55/108,38 + 3,0375/108,38 + 0,0075.
+        EccentricityCase{"SlenderWall",
+                         {{"H", "4,5"}, {"t", "0,15"}},
+                         "= 0,0575 m",
+                         "{Phi}_{i} = 1 - 2{cdot}e_{i}/t = 1 - 2{cdot}0,0575/0,150 = 0,233",
+                         "= 0,0591 m"}),
+    [](const testing::TestParamInfo<EccentricityCase>& info) { return info.param.Name; });
 
-TEST_F(VerticalLoadTest, NegativeEccentricityOfAStockyWallNeedsNoCreepRoot) {
-    const TReport report = Calculate(PresetInput(wtUnreinforced, {{"e0", "-0,05"}}), Folder.Path());
-    EXPECT_TRUE(Contains(Texts(report, K1), CreepFree));
+// A negative self-weight leaves the mid-height without compression, where e_m = M_md/N_md
+// has no meaning: the calculation ends there with a message naming the combination.
+TEST_F(VerticalLoadTest, MidHeightWithoutCompressionEndsTheCalculation) {
+    TReport report;
+    TFigureFiles figures(Folder.Path());
+    try {
+        CalculateWall(PresetInput(wtUnreinforced, {{"gw", "-14"}, {"Gk", "1"}, {"Qk", "0"}}), report,
+                      figures);
+        FAIL() << "no error";
+    } catch (const std::runtime_error& e) {
+        EXPECT_EQ(
+            std::string(e.what()),
+            "Proračun je prekinut u poglavlju 3.3 (kombinacija K1): uzdužna sila u sredini visine zida N_md "
+            "nije tlačna, pa se ekscentricitet e_m = M_md/N_md (HRN EN 1996-1-1, izraz 6.7) ne može "
+            "izračunati. Provjerite zapreminsku težinu ziđa i opterećenja na vrhu zida.");
+    }
+    ASSERT_GT(report.Count(), 0);
+    EXPECT_EQ(report.GetItem(report.Count() - 1).Text1,
+              "b) Sredina visine zida (HRN EN 1996-1-1, izrazi 6.6 – 6.8 i dodatak G):");
 }
 
 }  // namespace

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <functional>
+#include <limits>
 #include <stdexcept>
 
 #include "support/canvas_probe.h"
@@ -90,6 +91,22 @@ INSTANTIATE_TEST_SUITE_P(
                        [](TCanvas& c) { PaintBaseStresses(c, 5.0, 5.0, 0.8, 5.0 / 6); },
                        {{141, 260, clWhite}, {400, 260, StressFill}},
                        {}},
+        // Overturning pier L = 1,2 m, e = 2,303 m: no compression block under the base; the
+        // resultant drawn at the figure's margin (x = 790), dimensioned from the centre, and
+        // the case labelled.
+        BaseFigureCase{"ResultantOutsideTheWall",
+                       [](TCanvas& c) { PaintBaseStresses(c, 1.2, 0, 0, 2.303); },
+                       {{790, 290, clBlue}, {670, 270, clWhite}, {600, 455, clBlack}, {790, 455, clBlack}},
+                       [](const QImage& image) {
+                           ExpectTextAt(image, 150, 475, "Rezultanta izvan presjeka (prevrtanje): l_{c} = 0",
+                                        11, clRed);
+                       }},
+        // No axial force: the resultant at the margin and no e dimension.
+        BaseFigureCase{
+            "NoCompressionAtAll",
+            [](TCanvas& c) { PaintBaseStresses(c, 5.0, 0, 0, std::numeric_limits<double>::infinity()); },
+            {{790, 290, clBlue}, {600, 455, clWhite}, {670, 270, clWhite}},
+            {}},
         // A compressed length beyond L is clamped to L, and a negative e draws no e dimension.
         BaseFigureCase{"ClampedLengthAndNegativeEccentricity",
                        [](TCanvas& c) { PaintBaseStresses(c, 5.0, 7.0, 0.8, -0.4); },

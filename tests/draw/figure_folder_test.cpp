@@ -62,6 +62,7 @@ TEST_F(FigureFolderTest, CreatedPrivateInTheRuntimeDirectoryAndReused) {
 }
 
 TEST_F(FigureFolderTest, WithoutARuntimeDirectoryAPerUserFolderInTheTemporaryFolder) {
+    fs::create_directory(Root.Path() + "tmp");
     const std::string perUser = Root.Path() + "tmp/Velmaro-" + std::to_string(getuid()) + "/";
     for (const std::optional<std::string>& runtime :
          {std::optional<std::string>(), std::optional<std::string>("relative"),
@@ -116,8 +117,33 @@ INSTANTIATE_TEST_SUITE_P(
                                     fs::create_directory(path);
                                     ASSERT_EQ(chown(path.c_str(), getuid() + 1, getgid()), 0);
                                 },
-                                "mapa pripada drugom korisniku."}),
+                                "mapa pripada drugom korisniku."},
+                    RefusedCase{"AFolderOthersMayWriteTo",
+                                [](const std::string& path) {
+                                    fs::create_directory(path);
+                                    ASSERT_EQ(chmod(path.c_str(), 02775), 0);
+                                },
+                                "u mapu mogu pisati i drugi korisnici."}),
     test::CaseName<RefusedCase>);
+
+// A temporary folder that does not exist is no place to make one: only the figure folder
+// itself is created.
+TEST_F(FigureFolderTest, AMissingTemporaryFolderIsNotCreated) {
+    ScopedEnvironment noRuntime("XDG_RUNTIME_DIR", std::nullopt);
+    ScopedEnvironment missing("TMPDIR", Root.Path() + "nema/x");
+    EXPECT_THROW(FigureFolder(), std::runtime_error);
+    EXPECT_FALSE(fs::exists(Root.Path() + "nema"));
+}
+
+// A shared folder with the sticky bit, as /tmp, may hold a chosen figure folder's files.
+TEST_F(FigureFolderTest, AChosenFolderOthersMayWriteToIsRefusedUnlessSticky) {
+    const std::string shared = Root.Path() + "zajednicka";
+    fs::create_directory(shared);
+    ASSERT_EQ(chmod(shared.c_str(), 0777), 0);
+    EXPECT_THROW(ChosenFigureFolder(shared), std::runtime_error);
+    ASSERT_EQ(chmod(shared.c_str(), 01777), 0);
+    EXPECT_EQ(ChosenFigureFolder(shared), shared + "/");
+}
 
 }  // namespace
 }  // namespace velmaro

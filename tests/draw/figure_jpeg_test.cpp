@@ -28,6 +28,32 @@ namespace {
 
 namespace fs = std::filesystem;
 
+// The folder of `path`, open for the functions that write into an open folder.
+class TParentFolder {
+  public:
+    explicit TParentFolder(const std::string& path)
+        : Fd(open(fs::path(path).parent_path().c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC)),
+          Name(fs::path(path).filename().string()) {}
+    ~TParentFolder() {
+        if (Fd >= 0) close(Fd);
+    }
+    TParentFolder(const TParentFolder&) = delete;
+    TParentFolder& operator=(const TParentFolder&) = delete;
+
+    const int Fd;
+    const std::string Name;
+};
+
+void SaveFigureJpeg(const TFigureBitmap& bitmap, const std::string& path) {
+    const TParentFolder folder(path);
+    velmaro::SaveFigureJpeg(bitmap, folder.Fd, folder.Name, path);
+}
+
+void DrawFigureFile(const std::string& path, const std::function<void(TCanvas&)>& paint) {
+    const TParentFolder folder(path);
+    velmaro::DrawFigureFile(folder.Fd, folder.Name, path, paint);
+}
+
 std::string ReadFile(const std::string& path) {
     std::ifstream in(path, std::ios::binary);
     return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};

@@ -93,7 +93,7 @@ TEST(ReadInput, FirstUnreadableEntryInSheetOrderIsReported) {
 }
 
 TEST(ReadInput, StoreyCountRoundsHalfToEven) {
-    for (auto [text, expected] : {std::pair{"2,5", 2}, {"3,5", 4}, {"2,6", 3}, {"-0,5", 0}}) {
+    for (auto [text, expected] : {std::pair{"2,5", 2}, {"3,5", 4}, {"2,6", 3}, {"1", 1}, {"0,6", 1}}) {
         MapSheet sheet;
         sheet.SetText("n", text);
         EXPECT_EQ(ReadInput(sheet).n, expected) << text;
@@ -114,6 +114,20 @@ std::vector<std::string> ReadInputKeys(MapSheet& sheet) {
         return e.Keys();
     }
     return {};
+}
+
+// A count that rounds to less than one storey is an error naming the field.
+TEST(ReadInput, StoreyCountBelowOneIsRejected) {
+    for (const char* text : {"0", "0,4", "0,5", "-0,5", "-3"}) {
+        MapSheet sheet;
+        sheet.SetText("n", text);
+        EXPECT_EQ(ReadInputError(sheet),
+                  "Broj etaža mora biti najmanje 1 (upisani broj zaokružuje se na cijeli). "
+                  "Ne zadovoljava: Broj etaža (n) = " +
+                      std::string(text) + ".")
+            << text;
+        EXPECT_EQ(ReadInputKeys(sheet), std::vector<std::string>{"n"}) << text;
+    }
 }
 
 struct RuleCase {
@@ -157,8 +171,7 @@ INSTANTIATE_TEST_SUITE_P(
                     RuleCase{wtConfined, {{"bc", "2,49"}}, "", {}},
                     RuleCase{wtReinforced, {{"bc", "2,50"}}, "", {}},
                     // Loads, shares and strengths without a rule reach the calculation as entered.
-                    RuleCase{
-                        wtUnreinforced, {{"Gk", "-5"}, {"fvk0", "0"}, {"share", "-8"}, {"n", "0"}}, "", {}}));
+                    RuleCase{wtUnreinforced, {{"Gk", "-5"}, {"fvk0", "0"}, {"share", "-8"}}, "", {}}));
 
 TEST(ReadInput, BrokenRuleNamesItsFieldsByLabelAndKeyWithTheTextsAsTyped) {
     MapSheet sheet;
@@ -215,7 +228,7 @@ TEST(PresetBehaviourFactor, WritesTheFactorOfTheWallTypeAsReadInputReadsIt) {
     }
 }
 
-TEST(ParameterGroups, HoldFortyFourEntriesAndOneChoiceWithUniqueKeysAndHelp) {
+TEST(ParameterGroups, HoldFortyFiveEntriesAndOneChoiceWithUniqueKeysAndHelp) {
     std::set<std::string, KeyLess> keys;
     int entries = 0, choices = 0;
     for (const TParameterGroup& group : ParameterGroups) {
@@ -226,7 +239,7 @@ TEST(ParameterGroups, HoldFortyFourEntriesAndOneChoiceWithUniqueKeysAndHelp) {
             EXPECT_NE(FindHelp(p.Key), nullptr) << p.Key;
         }
     }
-    EXPECT_EQ(entries, 44);
+    EXPECT_EQ(entries, 45);
     EXPECT_EQ(choices, 1);
 }
 

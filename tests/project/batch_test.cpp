@@ -148,8 +148,9 @@ TEST(BatchTest, FiguresOfEachWallGoIntoItsOwnFolder) {
     ASSERT_EQ(results[1].Outcome, woPassed);
     for (const char* wall : {"zid_001/", "zid_002/"}) {
         std::vector<std::string> files;
-        for (const auto& entry : std::filesystem::directory_iterator(folder.Path() + wall))
-            files.push_back(entry.path().filename().string());
+        for (const auto& entry : std::filesystem::directory_iterator(folder.Path() + wall)) {
+            if (entry.path().extension() == ".jpg") files.push_back(entry.path().filename().string());
+        }
         std::sort(files.begin(), files.end());
         ASSERT_EQ(files.size(), 4u) << wall;
         EXPECT_EQ(files[0], "slika_01_pogled.jpg");

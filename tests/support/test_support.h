@@ -21,7 +21,8 @@ using Texts = std::vector<std::pair<std::string, std::string>>;
 // and the given texts typed over the presets; the ground type "soil" takes a letter A–E.
 TInputData PresetInput(TWallType wallType, const Texts& texts = {});
 
-// CalculateWall of `input` into a fresh report, figures into `folder`.
+// CalculateWall of `input` into a fresh report, figures into `folder`. The run's own figure
+// files, which the report cites, are gone on return; `folder` holds the published set.
 TReport Calculate(const TInputData& input, const std::string& folder);
 
 // The items of `report` from the first item whose Text1 is `from` up to (not including)

@@ -1,5 +1,7 @@
 #include "word/docx/docx_export.h"
 
+#include <sys/stat.h>
+
 #include <exception>
 #include <stdexcept>
 
@@ -11,8 +13,27 @@
 namespace velmaro::docx {
 namespace {
 
+[[noreturn]] void RaiseSaveError(const std::string& path, const std::string& reason) {
+    throw std::runtime_error("Dokument se ne može spremiti u " + path + ": " + reason + ".");
+}
+
+// Refuses a path that leads to one of the report's own figures: the document embeds them.
+void RefuseFigurePath(const std::string& path, const TReport& report) {
+    struct stat info {};
+    if (stat(path.c_str(), &info) != 0) return;
+    for (int i = 0; i < report.Count(); ++i) {
+        const TRepItem item = report.GetItem(i);
+        struct stat figure {};
+        if (item.Kind == rkFigure && stat(item.Text1.c_str(), &figure) == 0 && figure.st_dev == info.st_dev &&
+            figure.st_ino == info.st_ino) {
+            RaiseSaveError(path, "na tom mjestu je slika ovog proračuna");
+        }
+    }
+}
+
 // Runs the export against a fresh .docx server and hands the document built so far, as
-// file bytes, to `save`, whether the export ended normally or by an error.
+// file bytes, to `save` with whether the export completed, whether it ended normally or by
+// an error.
 template <class TSave>
 void ExportAndSave(const TReport& report, TSave save) {
     TDocxServer server;
@@ -26,7 +47,7 @@ void ExportAndSave(const TReport& report, TSave save) {
     }
     if (const auto document = server.LastDocument()) {
         try {
-            save(DocxBytes(*document));
+            save(DocxBytes(*document), !failure);
         } catch (...) {
             // The export's own error tells more than a failed save of its remains.
             if (!failure) throw;
@@ -38,7 +59,10 @@ void ExportAndSave(const TReport& report, TSave save) {
 }  // namespace
 
 void ExportToDocxFile(const TReport& report, const std::string& path) {
-    ExportAndSave(report, [&](const std::string& bytes) { ReplaceFile(path, bytes, "Dokument"); });
+    RefuseFigurePath(path, report);
+    ExportAndSave(report, [&](const std::string& bytes, bool complete) {
+        ReplaceFile(path, bytes, "Dokument", complete ? TReplace::Always : TReplace::OnlyWhenMissing);
+    });
 }
 
 }  // namespace velmaro::docx

@@ -28,7 +28,7 @@ std::string ReadFile(const std::string& path) {
 Variant TInlineShapesObject::Member(TInvokeKind kind, std::string_view member,
                                     std::span<const Variant> args) {
     if (!Is(kind, member, TInvokeKind::Call, "AddPicture")) RaiseUnknownMember(member);
-    const std::string path = Utf16ToUtf8(Argument(args, 0, member, 1, 3).ToText());
+    const std::string path = Utf16ToPath(Argument(args, 0, member, 1, 3).ToText());
     if (args.size() > 1 && args[1].ToBoolean())
         throw std::runtime_error("Slika se može samo ugraditi u dokument, ne i povezati s datotekom.");
     TDocxDocument& document = State->Document();

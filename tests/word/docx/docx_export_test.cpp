@@ -1,10 +1,12 @@
 #include "word/docx/docx_export.h"
 
 #include <gtest/gtest.h>
+#include <sys/stat.h>
 #include <zip.h>
 
 #include <filesystem>
 #include <fstream>
+#include <functional>
 #include <sstream>
 
 #include "support/test_support.h"
@@ -121,6 +123,98 @@ TEST_F(DocxExportTest, AnExportEndedByAnErrorSavesTheDocumentBuiltSoFar) {
     EXPECT_EQ(Document.select_nodes("//w:t").size(), 1u);
     EXPECT_EQ(FolderEntries(), std::vector<std::string>{"izvjestaj.docx"});  // no temporary file left
 }
+
+TEST_F(DocxExportTest, AnExportEndedByAnErrorNeverReplacesADocument) {
+    std::ofstream(Path) << "good document";
+    std::ofstream(Figure) << "not a picture";
+    Report.AddTitle("Prije slike");
+    Report.AddFigure(Figure, "Slika 1: Pogled");
+    EXPECT_THROW(docx::ExportToDocxFile(Report, Path), std::runtime_error);
+    EXPECT_EQ(FileBytes(Path), "good document");
+    EXPECT_EQ(FolderEntries(), std::vector<std::string>{"izvjestaj.docx"});
+}
+
+TEST_F(DocxExportTest, SavesThroughASymbolicLinkOntoItsTargetKeepingItsPermissions) {
+    std::filesystem::create_directory(Folder.Path() + "dokumenti");
+    const std::string target = Folder.Path() + "dokumenti/izvjestaj.docx";
+    std::ofstream(target) << "old";
+    ASSERT_EQ(chmod(target.c_str(), 0640), 0);
+    std::filesystem::create_symlink("dokumenti/izvjestaj.docx", Path);
+    Report.AddTitle("VELMARO");
+    docx::ExportToDocxFile(Report, Path);
+    EXPECT_TRUE(std::filesystem::is_symlink(Path));
+    EXPECT_TRUE(FileBytes(target).starts_with("PK"));
+    struct stat info {};
+    ASSERT_EQ(stat(target.c_str(), &info), 0);
+    EXPECT_EQ(info.st_mode & 07777, 0640u);
+}
+
+// A figure in a folder whose name is not UTF-8 is read under its own bytes.
+TEST_F(DocxExportTest, EmbedsAFigureWhosePathIsNotUtf8) {
+    const std::string folder = Folder.Path() + "mapa_\xE8\x9A/";
+    std::filesystem::create_directory(folder);
+    test::WriteJpeg(folder + "slika.jpg", 82, 52, 96);
+    Report.AddFigure(folder + "slika.jpg", "Slika 1: Pogled");
+    ExportAndRead();
+    EXPECT_EQ(Parts["word/media/image1.jpeg"], FileBytes(folder + "slika.jpg"));
+}
+
+struct RefusedPathCase {
+    const char* Name;
+    std::function<std::string(const std::string& folder, const std::string& figure)> Path;
+    const char* Reason;
+};
+
+class DocxRefusedPathTest : public DocxExportTest, public testing::WithParamInterface<RefusedPathCase> {};
+
+TEST_P(DocxRefusedPathTest, IsAnErrorWithTheTrueReasonAndChangesNothing) {
+    test::WriteJpeg(Figure, 82, 52, 96);
+    const std::string figureBytes = FileBytes(Figure);
+    Report.AddFigure(Figure, "Slika 1: Pogled");
+    const std::string path = GetParam().Path(Folder.Path(), Figure);
+    const std::vector<std::string> before = FolderEntries();
+    try {
+        docx::ExportToDocxFile(Report, path);
+        FAIL() << "the export did not fail";
+    } catch (const std::runtime_error& e) {
+        EXPECT_EQ(std::string(e.what()),
+                  "Dokument se ne može spremiti u " + path + ": " + GetParam().Reason + ".");
+    }
+    EXPECT_EQ(FileBytes(Figure), figureBytes);
+    EXPECT_EQ(FolderEntries(), before);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, DocxRefusedPathTest,
+    testing::Values(RefusedPathCase{"AFolder",
+                                    [](const std::string& folder, const std::string&) {
+                                        std::filesystem::create_directory(folder + "mapa");
+                                        return folder + "mapa";
+                                    },
+                                    "na tom mjestu je mapa, a ne datoteka"},
+                    RefusedPathCase{"AFolderWrittenWithASlash",
+                                    [](const std::string& folder, const std::string&) {
+                                        std::filesystem::create_directory(folder + "mapa");
+                                        return folder + "mapa/";
+                                    },
+                                    "na tom mjestu je mapa, a ne datoteka"},
+                    RefusedPathCase{
+                        "ANameEndingInASlash",
+                        [](const std::string& folder, const std::string&) { return folder + "nova/"; },
+                        "ime završava znakom /, pa označava mapu, a ne datoteku"},
+                    RefusedPathCase{"AFileOfTheKernel",
+                                    [](const std::string&, const std::string&) { return "/proc/self/mem"; },
+                                    "na tom mjestu je datoteka sustava, a ne obična datoteka"},
+                    RefusedPathCase{"AFigureOfTheReport",
+                                    [](const std::string&, const std::string& figure) { return figure; },
+                                    "na tom mjestu je slika ovog proračuna"},
+                    RefusedPathCase{"ALinkToAFigureOfTheReport",
+                                    [](const std::string& folder, const std::string& figure) {
+                                        std::filesystem::create_symlink(figure, folder + "izvjestaj.docx");
+                                        return folder + "izvjestaj.docx";
+                                    },
+                                    "na tom mjestu je slika ovog proračuna"}),
+    test::CaseName<RefusedPathCase>);
 
 TEST_F(DocxExportTest, AFileThatCannotBeWrittenIsReported) {
     Report.AddTitle("VELMARO");

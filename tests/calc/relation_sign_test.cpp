@@ -1,0 +1,128 @@
+// Every check line states a relation its own numbers bear out: walls drawn at random with
+// a fixed seed, each check line (and the elastic stress line) parsed back.
+#include <gtest/gtest.h>
+
+#include <optional>
+#include <random>
+#include <regex>
+#include <stdexcept>
+#include <string>
+
+#include "calc/calculate_wall.h"
+#include "report/format_fixed.h"
+#include "support/test_support.h"
+
+namespace velmaro {
+namespace {
+
+// Stores no figure: the lines are what is looked at.
+class TNoFigures : public TFigureSink {
+  public:
+    std::string Write(const TFigureRequest& figure) override { return figure.Word; }
+    void Commit() override {}
+};
+
+struct TRelation {
+    std::string Sign;
+    double Left = 0;
+    double Right = 0;
+};
+
+// The first number of `text` after its last " = " (or of the whole text), comma decimal.
+std::optional<double> ValueOf(const std::string& text) {
+    const std::size_t equals = text.rfind(" = ");
+    const std::string tail = equals == std::string::npos ? text : text.substr(equals + 3);
+    static const std::regex number("-?[0-9]+(,[0-9]+)?");
+    std::smatch match;
+    if (!std::regex_search(tail, match, number)) return std::nullopt;
+    std::string digits = match.str();
+    for (char& c : digits)
+        if (c == ',') c = '.';
+    return std::stod(digits);
+}
+
+// The relation a line states between the values either side of its sign; the right side
+// ends where the utilisation or the verdict begins.
+std::optional<TRelation> RelationOf(const std::string& line) {
+    for (const char* sign : {" {le} ", " {ge} ", " > ", " < "}) {
+        const std::size_t at = line.find(sign);
+        if (at == std::string::npos) continue;
+        const std::size_t start = line.find(":   ") == std::string::npos ? 0 : line.find(":   ") + 4;
+        std::string right = line.substr(at + std::string(sign).size());
+        right = right.substr(0, std::min(right.find("   ("), right.find("   {arrow}")));
+        const auto left = ValueOf(line.substr(start, at - start));
+        const auto value = ValueOf(right);
+        if (!left || !value) return std::nullopt;
+        return TRelation{sign, *left, *value};
+    }
+    return std::nullopt;
+}
+
+// Whether the printed numbers bear the sign out; a strict sign allows equality of the
+// printed values, which rounding can bring about.
+bool Holds(const TRelation& r) {
+    if (r.Sign == " {le} ") return r.Left <= r.Right;
+    if (r.Sign == " {ge} ") return r.Left >= r.Right;
+    if (r.Sign == " > ") return r.Left >= r.Right;
+    return r.Left <= r.Right;
+}
+
+TEST(RelationOf, ReadsTheNumbersEitherSideOfTheSign) {
+    const auto r = RelationOf(
+        "Armatura serklaža (HRN EN 1998-1, 9.5.3(4)):   A_{s,c} = 600 mm{2} < max(300; "
+        "0,01{cdot}A_{c}) = 625 mm{2}   {arrow} NE ZADOVOLJAVA");
+    ASSERT_TRUE(r);
+    EXPECT_EQ(r->Sign, " < ");
+    EXPECT_EQ(r->Left, 600);
+    EXPECT_EQ(r->Right, 625);
+}
+
+// Walls of every type with geometry, loads, materials and seismic data drawn at random.
+test::Texts RandomWall(std::mt19937& random) {
+    const auto draw = [&](double low, double high, int decimals) {
+        return FormatFixed(std::uniform_real_distribution<double>(low, high)(random), decimals);
+    };
+    return {{"L", draw(0.6, 8, 2)},        {"H", draw(2, 5, 2)},
+            {"t", draw(0.1, 0.4, 3)},      {"Gk", draw(0, 200, 1)},
+            {"Qk", draw(0, 50, 1)},        {"e0", draw(-0.1, 0.1, 3)},
+            {"wk", draw(-1.5, 1.5, 2)},    {"fb", draw(2, 30, 1)},
+            {"fm", draw(1, 30, 1)},        {"fxk1", draw(0, 0.4, 2)},
+            {"agR", draw(0.05, 0.4, 2)},   {"q", draw(1, 4, 1)},
+            {"Hb", draw(3, 60, 1)},        {"share", draw(1, 60, 1)},
+            {"psi0w", draw(0, 1, 2)},      {"bc", draw(0.1, 0.3, 2)},
+            {"AsC", draw(100, 1000, 0)},   {"Asw", draw(10, 100, 0)},
+            {"sw", draw(0.2, 0.8, 2)},     {"AsV", draw(50, 1000, 0)},
+            {"AsEnd", draw(100, 2000, 0)}, {"soil", std::string(1, static_cast<char>('A' + random() % 5))}};
+}
+
+TEST(RelationSign, EveryCheckLineOfRandomWallsStatesWhatItsNumbersSay) {
+    std::mt19937 random(20261216);
+    int calculated = 0;
+    int lines = 0;
+    for (int i = 0; i < 300; ++i) {
+        const auto wallType = static_cast<TWallType>(i % 3);
+        const test::Texts texts = RandomWall(random);
+        TReport report;
+        TNoFigures figures;
+        try {
+            CalculateWall(test::PresetInput(wallType, texts), report, figures);
+        } catch (const std::runtime_error&) {
+            continue;  // input the calculation refuses; its message is tested elsewhere
+        }
+        ++calculated;
+        for (int k = 0; k < report.Count(); ++k) {
+            const TRepItem item = report.GetItem(k);
+            const bool stressLine = item.Kind == rkFormula && item.Text1.starts_with("{sigma}_{max} = ");
+            if (item.Kind != rkCheck && !stressLine) continue;
+            const auto relation = RelationOf(item.Text1);
+            if (!relation) continue;
+            ++lines;
+            EXPECT_TRUE(Holds(*relation)) << "wall " << i << ": " << item.Text1;
+        }
+    }
+    EXPECT_GT(calculated, 250);
+    EXPECT_GT(lines, 15 * calculated);
+}
+
+}  // namespace
+}  // namespace velmaro

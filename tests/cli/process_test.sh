@@ -1,0 +1,226 @@
+#!/usr/bin/env bash
+# velmaro-cli as a process: limits, odd standard descriptors and the locale. Usage:
+# process_test.sh CASE VELMARO_CLI NO_HARD_LINKS_LIBRARY. Exit 0 passed, 77 skipped (with
+# the reason), else failed.
+set -u
+case_name=$1
+cli=$(realpath "$2")
+no_hard_links=$(realpath "$3")
+work=$(mktemp -d)
+trap 'rm -rf "$work"' EXIT
+cd "$work" || exit 1
+export QT_QPA_PLATFORM=offscreen XDG_RUNTIME_DIR=$work
+
+fail() { echo "FAIL: $*" >&2; exit 1; }
+skip() { echo "SKIP: $*" >&2; exit 77; }
+
+# Runs velmaro-cli with the arguments after `expected`, stderr into err (stdout where the
+# caller sends it), and checks its exit status.
+expect_status() {
+    local expected=$1
+    shift
+    local status=0
+    "$cli" "$@" 2>err || status=$?
+    [[ $status -eq $expected ]] || fail "exit status $status, expected $expected; stderr: $(cat err)"
+}
+
+expect_message() {
+    grep -qF -- "$1" err || fail "no message \"$1\"; stderr: $(cat err)"
+}
+
+# Nothing but the figures themselves in the folder: no temporary file, no private folder.
+expect_no_leftovers() {
+    local extra
+    extra=$(find "$1" -mindepth 1 ! -name 'slika_0[1-4]_*.jpg' ! -name '.velmaro.lock' | head -3)
+    [[ -z $extra ]] || fail "left behind in $1: $extra"
+}
+
+# Wall `i` (1…12) of the concurrent runs: the three wall types at twelve lengths.
+wall() {
+    local types=(nearmirano armirano omedeno)
+    echo --type "${types[$(($1 % 3))]}" "L=$((4 + $1 / 4)),$((25 * ($1 % 4)))"
+}
+
+# The bytes of picture `n` of the Word document `docx`.
+picture() { unzip -p "$1" "word/media/image$2.jpeg"; }
+
+# Each document `run_I.docx` embeds exactly the figures of `lone_I.docx`.
+expect_own_figures() {
+    local i n
+    for i in $(seq 1 12); do
+        for n in 1 2 3 4; do
+            cmp -s <(picture "run_$i.docx" "$n") <(picture "lone_$i.docx" "$n") ||
+                fail "document $i embeds another wall's figure $n"
+        done
+    done
+}
+
+# The folder holds one complete set: figures 1–4 of one of the lone walls, nothing else.
+expect_one_set() {
+    local folder=$1 i n files
+    mapfile -t files < <(cd "$folder" && LC_ALL=C ls -A)
+    [[ ${#files[@]} -eq 5 && ${files[0]} == .velmaro.lock ]] || fail "in $folder: ${files[*]}"
+    for i in $(seq 1 12); do
+        cmp -s "$folder/${files[1]}" <(picture "lone_$i.docx" 1) || continue
+        for n in 2 3 4; do
+            cmp -s "$folder/${files[$n]}" <(picture "lone_$i.docx" "$n") || fail "$folder mixes the figures of walls"
+        done
+        return
+    done
+    fail "figure 1 in $folder is no wall's"
+}
+
+# Every figure under its final name is a whole JPEG file (it ends with the EOI marker).
+expect_whole_figures() {
+    local file
+    for file in "$1"/slika_*.jpg; do
+        [[ -e $file ]] || continue
+        [[ $(tail -c 2 "$file" | od -An -tx1 | tr -d ' ') == ffd9 ]] || fail "half a file: $file"
+    done
+}
+
+lone_runs() {
+    local i
+    for i in $(seq 1 12); do
+        # shellcheck disable=SC2046
+        "$cli" $(wall "$i") --figures "lone_$i" --docx "lone_$i.docx" >/dev/null 2>&1 &
+    done
+    wait
+}
+
+# Runs the twelve walls at once, each with the extra arguments given, and checks that each
+# ends with status 0 or 1.
+concurrent_runs() {
+    local i pids=() status
+    for i in $(seq 1 12); do
+        # shellcheck disable=SC2046
+        "$cli" $(wall "$i") "$@" --docx "run_$i.docx" >/dev/null 2>"err_$i" &
+        pids+=($!)
+    done
+    for i in $(seq 1 12); do
+        status=0
+        wait "${pids[$((i - 1))]}" || status=$?
+        [[ $status -le 1 ]] || fail "run $i ended with status $status: $(cat "err_$i")"
+    done
+}
+
+case $case_name in
+concurrent_runs)
+    lone_runs
+    concurrent_runs --figures shared
+    expect_own_figures
+    expect_one_set shared
+    # The program's own figure folder, as windows and scripts without --figures share it.
+    concurrent_runs
+    expect_own_figures
+    expect_one_set Velmaro
+    ;;
+good_and_failing)
+    # A run that fails after its first figures (figure 3 cannot show q = 10^300) beside a
+    # good one: the good run's figures are the ones that stay.
+    "$cli" $(wall 1) --figures lone --docx lone_1.docx >/dev/null 2>&1
+    for round in 1 2 3 4; do
+        "$cli" $(wall 1) --figures shared >/dev/null 2>err_good &
+        good=$!
+        "$cli" $(wall 1) q=1e300 --figures shared >/dev/null 2>err_failing &
+        failing=$!
+        status=0
+        wait $good || status=$?
+        [[ $status -le 1 ]] || fail "the good run ended with status $status: $(cat err_good)"
+        status=0
+        wait $failing || status=$?
+        [[ $status -eq 3 ]] || fail "the failing run ended with status $status in round $round"
+        for n in 1 2 3 4; do
+            cmp -s shared/slika_0${n}_*.jpg <(picture lone_1.docx "$n") || fail "figure $n lost in round $round"
+        done
+    done
+    ;;
+no_hard_links)
+    # A figure folder on a disk without hard links gets copies of the run's figures.
+    LD_PRELOAD=$no_hard_links ASAN_OPTIONS=${ASAN_OPTIONS:+$ASAN_OPTIONS:}verify_asan_link_order=0 \
+        expect_status 1 --figures f --docx run.docx >out
+    for n in 1 2 3 4; do
+        cmp -s f/slika_0${n}_*.jpg <(picture run.docx "$n") || fail "figure $n is not the run's"
+    done
+    expect_no_leftovers f
+    ;;
+killed_runs)
+    # Runs killed at fixed moments leave no half file under a final name; the next run
+    # removes what they left.
+    for delay in 0.05 0.1 0.2 0.3 0.5 0.8; do
+        for signal in KILL TERM; do
+            "$cli" --figures k >/dev/null 2>&1 &
+            pid=$!
+            sleep "$delay"
+            kill -s "$signal" $pid 2>/dev/null
+            wait $pid 2>/dev/null
+            expect_whole_figures k
+        done
+    done
+    expect_status 1 --figures k >out
+    expect_whole_figures k
+    expect_no_leftovers k
+    [[ $(ls k | wc -l) -eq 4 ]] || fail "not one set: $(ls k)"
+    ;;
+stdout_full)
+    # A full disk under standard output is an error, not a report written.
+    expect_status 3 --figures f >/dev/full
+    expect_message "Ispis na standardni izlaz nije uspio: na disku nema dovoljno mjesta."
+    ;;
+stdout_closed)
+    # No file of the run may take the closed descriptor's number and receive the report.
+    expect_status 3 --figures f >&-
+    expect_message "Ispis na standardni izlaz nije uspio: standardni izlaz je zatvoren."
+    ;;
+stderr_closed)
+    # Messages that cannot be shown make the run an error, never a success.
+    "$cli" --figures f >out 2>&-
+    status=$?
+    [[ $status -eq 3 ]] || fail "exit status $status, expected 3"
+    ;;
+file_size_limit)
+    # The limit is a message naming the figure, not the signal; nothing is left behind.
+    (ulimit -f 1 && expect_status 3 --figures f >out)
+    expect_message "Slika se ne može spremiti u datoteku $work/f/slika_01_pogled.jpg: datoteka premašuje najveću dopuštenu veličinu."
+    expect_no_leftovers f
+    ;;
+descriptor_limit)
+    (ulimit -n 6 && expect_status 3 --figures f >out)
+    expect_message "Program ne može raditi: dopušteno je premalo otvorenih datoteka (6, potrebno je barem 16)."
+    ;;
+no_threads)
+    # Address-space limits from where the program just starts up to where a run succeeds:
+    # within them threads, then memory, cannot be had. A run ends (status 1 or 3 with a
+    # message) and never waits for ever; the timeout stands for the hang.
+    start=
+    for kb in $(seq 60000 2000 400000); do
+        if (ulimit -v "$kb" && "$cli" --help >/dev/null 2>&1); then start=$kb; break; fi
+    done
+    [[ -n $start ]] || skip "velmaro-cli does not start under any address-space limit (a sanitizer build)"
+    saw_thread_message=false
+    for kb in $(seq "$start" 1500 $((start + 24000))); do
+        (ulimit -v "$kb" && timeout 60 "$cli" --figures "f$kb" >out 2>err)
+        status=$?
+        [[ $status -ne 124 ]] || fail "a run under ulimit -v $kb did not end"
+        [[ $status -ne 3 || -s err ]] || fail "status 3 without a message under ulimit -v $kb"
+        grep -qF "ne može pokrenuti novu dretvu" err && saw_thread_message=true
+    done
+    $saw_thread_message || echo "note: no limit of the range left the run without a thread" >&2
+    ;;
+turkish_locale)
+    # Keys fold case in ASCII whatever the locale: Turkish upper-case I has another lower case.
+    if ! locale -a 2>/dev/null | grep -qix 'tr_TR.utf-\?8'; then
+        mkdir loc
+        localedef -i tr_TR -f UTF-8 loc/tr_TR.UTF-8 2>/dev/null ||
+            skip "the tr_TR.UTF-8 locale cannot be made (package locales)"
+        export LOCPATH=$work/loc
+    fi
+    export LC_ALL=tr_TR.UTF-8 2>/dev/null
+    expect_status 1 --figures f PSI0=0,7 GI=1 Fb=12 >out
+    grep -q "ψ₀\|psi" out || fail "no report"
+    ;;
+*)
+    fail "unknown case $case_name"
+    ;;
+esac
+exit 0
