@@ -29,12 +29,12 @@ std::string ActionEffectText(std::string_view symbol, double ed) {
 }  // namespace
 
 std::vector<TSummaryItem>& SummaryItems() {
-    static std::vector<TSummaryItem> items;
+    thread_local std::vector<TSummaryItem> items;
     return items;
 }
 
 void AddSummaryItem(std::string_view name, bool passed, double eta) {
-    SummaryItems().push_back({std::string(name), eta, passed});
+    SummaryItems().push_back({std::string(name), eta, passed, {}});
 }
 
 std::string_view PassText(bool passed) {

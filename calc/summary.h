@@ -16,9 +16,11 @@ struct TSummaryItem {
     std::string Name;
     double Eta = 0;
     bool Passed = false;
+    std::string_view Section;  // the report section of the check ("3.6"), set by CalculateWall
 };
 
-// The register of the checks of the running (or last) calculation, in report order.
+// The register of the checks of the running (or last) calculation of the calling thread, in
+// report order: calculations on different threads each keep their own.
 std::vector<TSummaryItem>& SummaryItems();
 
 void AddSummaryItem(std::string_view name, bool passed, double eta);

@@ -1,14 +1,17 @@
 #include "cli/cli.h"
 
+#include <unistd.h>
 #include <algorithm>
-#include <cctype>
 #include <cerrno>
+#include <iostream>
 #include <new>
+#include <sstream>
 #include <stdexcept>
 #include <string_view>
 
 #include "calc/calculate_wall.h"
 #include "calc/summary.h"
+#include "cli/batch_cli.h"
 #include "document/figure_pictures.h"
 #include "document/report_pages.h"
 #include "draw/figure_files.h"
@@ -18,8 +21,9 @@
 #include "input/parameter_help.h"
 #include "input/parameter_sheet.h"
 #include "input/read_input.h"
-#include "report/file_error.h"
+#include "project/csv_walls.h"
 #include "project/project_file.h"
+#include "report/file_error.h"
 #include "report/markup.h"
 #include "report/report_text.h"
 #include "word/docx/docx_export.h"
@@ -31,6 +35,8 @@ constexpr std::string_view Usage =
     "Upotreba: velmaro-cli [--open PROJEKT] [--type nearmirano|armirano|omedeno]\n"
     "                      [KLJUČ=VRIJEDNOST ...] [--save PROJEKT] [--figures MAPA]\n"
     "                      [--docx DATOTEKA] [--pdf DATOTEKA]\n"
+    "       velmaro-cli [--open PROJEKT [--all]] [--csv DATOTEKA] [--reports]\n"
+    "                   [--summary-csv DATOTEKA] [--save PROJEKT] [--figures MAPA]\n"
     "\n"
     "Proračunava zid s unaprijed zadanim vrijednostima ulaznog lista (ili zid otvorenog\n"
     "projekta), izmijenjenima argumentima, i ispisuje izvještaj proračuna.\n"
@@ -45,9 +51,17 @@ constexpr std::string_view Usage =
     "                   mapu za slike programa; kamo su spremljene, ispisuje se na\n"
     "                   standardni izlaz za pogreške\n"
     "  --docx DATOTEKA  izvještaj se sprema i kao Word dokument (.docx) u DATOTEKU\n"
+    "  --pdf DATOTEKA   izvještaj se sprema i kao PDF dokument (A4) u DATOTEKU\n"
     "  --save PROJEKT   ulazni list, kakav je nakon argumenata, sprema se kao projekt\n"
     "                   PROJEKT prije proračuna (i kad neka vrijednost nije ispravna)\n"
-    "  --pdf DATOTEKA   izvještaj se sprema i kao PDF dokument (A4) u DATOTEKU\n"
+    "  --wall ZID       iz projekta se proračunava zid imena ZID (inače prvi)\n"
+    "  --all            proračunavaju se svi zidovi projekta, na svim jezgrama, i ispisuje se\n"
+    "                   sažetak (zid, tip, L, h, t, najveći η svake skupine provjera, ocjena)\n"
+    "  --csv DATOTEKA   proračunavaju se i zidovi iz tablice DATOTEKA (zaglavlje name;type;\n"
+    "                   KLJUČ;..., odvojeno s ; ili ,), dodani zidovima projekta\n"
+    "  --reports        nakon sažetka ispisuje se izvještaj svakog zida\n"
+    "  --summary-csv DATOTEKA\n"
+    "                   sažetak se sprema kao tablica (redak po zidu, η svake provjere)\n"
     "  --help           ovaj opis i popis parametara ulaznog lista\n"
     "\n"
     "Argumenti se primjenjuju redom kojim su navedeni.\n"
@@ -55,7 +69,9 @@ constexpr std::string_view Usage =
     "ne zadovoljava, 2 pogreška u ulaznim podacima, 3 druga pogreška. Neobične vrijednosti\n"
     "ispisuju se na standardni izlaz za pogreške kao upozorenja i u izvještaju kao napomene.\n"
     "Izbor iz kataloga materijala (unit=..., unitGroup=..., mortar=...) upisuje K, fvk0, fxk1\n"
-    "i fm; kasniji argumenti imaju prednost.\n"
+    "i fm; kasniji argumenti imaju prednost. Skup zidova (--all, --csv) ima status svog\n"
+    "najlošijeg zida; njegove slike crtaju se samo uz --figures, svakog zida u svoju mapu:\n"
+    "MAPA/zid_001/, MAPA/zid_002/, ...\n"
     "\n"
     "Ključevi ulaznog lista (oznaka, jedinica, zadana vrijednost; ispod opis, izvor i uobičajeni\n"
     "raspon):\n";
@@ -67,16 +83,6 @@ int WallTypeIndex(std::string_view name) {
                                  "\" (nearmirano, armirano ili omedeno).");
     }
     return static_cast<int>(it - WallTypeKeys.begin());
-}
-
-int GroundTypeChoice(std::string_view letter) {
-    for (std::size_t i = 0; i < GroundTypeLetters.size(); ++i) {
-        if (letter.size() == 1 &&
-            std::toupper(static_cast<unsigned char>(letter[0])) == GroundTypeLetters[i][0]) {
-            return static_cast<int>(i);
-        }
-    }
-    throw std::runtime_error("Neispravna kategorija tla: \"" + TextToUtf8(letter) + "\" (A, B, C, D ili E).");
 }
 
 // Sets a list entry to one of its items and fills the values the catalogue gives for it.
@@ -97,21 +103,17 @@ void ApplyKeyValue(MapSheet& sheet, std::string_view argument, std::ostream& err
     const std::string_view key = argument.substr(0, equals);
     const std::string_view value = argument.substr(equals + 1);
     const TParameter* parameter = FindParameter(key);
-    if (sheet.HasChoice(key)) {
-        sheet.SetChoice(key, GroundTypeChoice(value));
-    } else if (parameter != nullptr && !parameter->Items.empty()) {
+    if (!sheet.HasChoice(key) && parameter != nullptr && !parameter->Items.empty()) {
         ApplyListItem(sheet, *parameter, value, err);
-    } else if (sheet.HasEntry(key)) {
-        sheet.SetText(key, value);
     } else {
-        throw std::runtime_error("Nepoznat parametar: " + TextToUtf8(key));
+        SetSheetValue(sheet, key, value);
     }
 }
 
 // What the command line asks for: the preset sheet (or the opened project's wall) with the
 // arguments applied in order, the folder the figures go to (empty: the program's figure
-// folder), the files the Word document and the PDF go to and the file the project is saved
-// to (empty: none).
+// folder), the file the Word document goes to and the file the project is saved to (empty:
+// none).
 struct TCliArguments {
     MapSheet Sheet;
     TProject Project = PresetProject();
@@ -119,69 +121,58 @@ struct TCliArguments {
     std::string Docx;
     std::string Pdf;
     std::string Save;
+    // The batch: every wall of the project (--all) and of the spreadsheet export (--csv).
+    bool All = false;
+    std::string Csv;
+    bool Reports = false;
+    std::string SummaryCsv;
+    bool SheetChanged = false;  // a KEY=VALUE or --type, which a batch does not take
+    std::size_t Chosen = 0;     // the project's wall on the sheet
 };
 
-// The file name after an option that writes a document, or an error naming the option.
-std::string OutputFile(const std::vector<std::string>& args, std::size_t& i) {
-    if (i + 1 == args.size() || args[i + 1].empty())
-        throw std::runtime_error("Argumentu " + args[i] + " nedostaje ime datoteke.");
-    return args[++i];
+bool IsBatch(const TCliArguments& parsed) {
+    return parsed.All || !parsed.Csv.empty();
 }
 
-// The file named after `option`, raising an error when it is missing.
-const std::string& FileArgument(const std::vector<std::string>& args, std::size_t i, const char* missing) {
-    if (i + 1 == args.size() || args[i + 1].empty()) throw std::runtime_error(missing);
-    return args[i + 1];
+// Refuses what a batch, or a run of one wall, does not take.
+void CheckBatchArguments(const TCliArguments& parsed, const std::vector<std::string>& args) {
+    const bool wall = std::find(args.begin(), args.end(), "--wall") != args.end();
+    if (IsBatch(parsed) && (parsed.SheetChanged || !parsed.Docx.empty() || !parsed.Pdf.empty() || wall))
+        throw std::runtime_error(
+            "Uz --all i --csv ne zadaju se KLJUČ=VRIJEDNOST, --type, --wall, --docx ni --pdf.");
+    if (!IsBatch(parsed) && (parsed.Reports || !parsed.SummaryCsv.empty()))
+        throw std::runtime_error("Argumenti --reports i --summary-csv traže --all ili --csv.");
 }
 
-// The project of --open, wherever it stands: its first wall is the sheet the other
-// arguments change. What it leaves out is said on `err`.
-void OpenArgument(const std::vector<std::string>& args, TCliArguments& parsed, std::ostream& err) {
-    const auto it = std::find(args.begin(), args.end(), "--open");
-    if (it == args.end()) return;
-    const std::size_t i = static_cast<std::size_t>(it - args.begin());
-    TOpenedProject opened = OpenProject(FileArgument(args, i, "Argumentu --open nedostaje ime projekta."));
-    if (!opened.Warning.empty()) err << opened.Warning << '\n';
-    parsed.Project = std::move(opened.Project);
-    ApplyWall(parsed.Project.Walls.front(), parsed.Sheet);
-}
-
-TCliArguments ParseArguments(const std::vector<std::string>& args, std::ostream& err) {
-    TCliArguments parsed;
-    OpenArgument(args, parsed, err);
-    MapSheet& sheet = parsed.Sheet;
-    for (std::size_t i = 0; i < args.size(); ++i) {
-        if (args[i] == "--open") {
-            ++i;
-        } else if (args[i] == "--save") {
-            parsed.Save = FileArgument(args, i++, "Argumentu --save nedostaje ime projekta.");
-        } else if (args[i] == "--figures") {
-            if (i + 1 == args.size() || args[i + 1].empty())
-                throw std::runtime_error("Argumentu --figures nedostaje mapa.");
-            parsed.Figures = args[++i];
-        } else if (args[i] == "--docx") {
-            parsed.Docx = OutputFile(args, i);
-        } else if (args[i] == "--pdf") {
-            parsed.Pdf = OutputFile(args, i);
-        } else if (args[i] == "--type") {
-            if (i + 1 == args.size()) throw std::runtime_error("Argumentu --type nedostaje tip ziđa.");
-            ClickWallType(sheet, WallTypeIndex(args[++i]));
-        } else {
-            ApplyKeyValue(sheet, args[i], err);
+// The walls of the batch: the opened project's, then the spreadsheet's, which join the
+// project (and, with --save, are saved in it).
+std::vector<TBatchWall> BatchWalls(TCliArguments& parsed, bool opened) {
+    std::vector<TBatchWall> walls;
+    if (opened) {
+        for (const TWall& wall : parsed.Project.Walls)
+            walls.push_back({wall, {}});
+    } else {
+        parsed.Project.Walls.clear();
+    }
+    if (!parsed.Csv.empty()) {
+        for (TCsvWall& row : ReadCsvWalls(parsed.Csv)) {
+            parsed.Project.Walls.push_back(row.Wall);
+            walls.push_back({std::move(row.Wall), "redak " + std::to_string(row.Row)});
         }
     }
-    return parsed;
+    return walls;
 }
 
-bool AllChecksPassed() {
-    const auto& items = SummaryItems();
-    return std::all_of(items.begin(), items.end(), [](const TSummaryItem& item) { return item.Passed; });
-}
-
-// The report text with the platform's line ends.
-std::string UnixLines(std::string text) {
-    text.erase(std::remove(text.begin(), text.end(), '\r'), text.end());
-    return text;
+// Saves the project of --save; an error is said on `err`.
+bool SaveArgument(const TCliArguments& parsed, std::ostream& err) {
+    if (parsed.Save.empty()) return true;
+    try {
+        SaveProject(parsed.Project, parsed.Save);
+        return true;
+    } catch (const std::exception& e) {
+        err << e.what() << '\n';
+        return false;
+    }
 }
 
 // Writes `text` to standard output and flushes it. A failed or short write (a full disk, a
@@ -201,6 +192,114 @@ int Finish(int status, std::ostream& err) {
     return err.flush() ? status : csOtherError;
 }
 
+// The batch of --all and --csv.
+int RunBatchArguments(TCliArguments& parsed, const std::vector<std::string>& args, std::ostream& out,
+                      std::ostream& err) {
+    TBatchRequest request;
+    try {
+        request.Walls = BatchWalls(parsed, std::find(args.begin(), args.end(), "--open") != args.end());
+        if (!parsed.Figures.empty()) request.Figures = ChosenFigureFolder(parsed.Figures);
+    } catch (const std::exception& e) {
+        err << e.what() << '\n';
+        return Finish(csInputError, err);
+    }
+    if (!SaveArgument(parsed, err)) return Finish(csOtherError, err);
+    request.Reports = parsed.Reports;
+    request.SummaryCsv = parsed.SummaryCsv;
+    request.ShowProgress = &err == &std::cerr && isatty(STDERR_FILENO) == 1;
+    std::ostringstream text;
+    const int status = RunBatchCli(request, text, err);
+    return Finish(Print(out, text.str(), err) ? status : csOtherError, err);
+}
+
+// The file name after an option that writes a document, or an error naming the option.
+std::string OutputFile(const std::vector<std::string>& args, std::size_t& i) {
+    if (i + 1 == args.size() || args[i + 1].empty())
+        throw std::runtime_error("Argumentu " + args[i] + " nedostaje ime datoteke.");
+    return args[++i];
+}
+
+// The file named after `option`, raising an error when it is missing.
+const std::string& FileArgument(const std::vector<std::string>& args, std::size_t i, const char* missing) {
+    if (i + 1 == args.size() || args[i + 1].empty()) throw std::runtime_error(missing);
+    return args[i + 1];
+}
+
+// The index of the wall named `name` (--wall) in the project.
+std::size_t WallIndex(const TProject& project, const std::string& name) {
+    const auto it = std::find_if(project.Walls.begin(), project.Walls.end(),
+                                 [&](const TWall& wall) { return wall.Name == name; });
+    if (it == project.Walls.end())
+        throw std::runtime_error("Projekt nema zida \"" + TextToUtf8(name) + "\".");
+    return static_cast<std::size_t>(it - project.Walls.begin());
+}
+
+// The project of --open, wherever it stands: its first wall, or the wall --wall names, is
+// the sheet the other arguments change. What it leaves out is said on `err`.
+void OpenArgument(const std::vector<std::string>& args, TCliArguments& parsed, std::ostream& err) {
+    const auto it = std::find(args.begin(), args.end(), "--open");
+    if (it == args.end()) return;
+    const std::size_t i = static_cast<std::size_t>(it - args.begin());
+    TOpenedProject opened = OpenProject(FileArgument(args, i, "Argumentu --open nedostaje ime projekta."));
+    if (!opened.Warning.empty()) err << opened.Warning << '\n';
+    parsed.Project = std::move(opened.Project);
+    const auto wall = std::find(args.begin(), args.end(), "--wall");
+    const std::size_t chosen =
+        wall == args.end()
+            ? 0
+            : WallIndex(parsed.Project, FileArgument(args, static_cast<std::size_t>(wall - args.begin()),
+                                                     "Argumentu --wall nedostaje ime zida."));
+    parsed.Chosen = chosen;
+    ApplyWall(parsed.Project.Walls[chosen], parsed.Sheet);
+}
+
+TCliArguments ParseArguments(const std::vector<std::string>& args, std::ostream& err) {
+    TCliArguments parsed;
+    OpenArgument(args, parsed, err);
+    MapSheet& sheet = parsed.Sheet;
+    for (std::size_t i = 0; i < args.size(); ++i) {
+        if (args[i] == "--open") {
+            ++i;
+        } else if (args[i] == "--wall") {
+            if (std::find(args.begin(), args.end(), "--open") == args.end())
+                throw std::runtime_error("Argument --wall traži i --open PROJEKT.");
+            ++i;
+        } else if (args[i] == "--all") {
+            parsed.All = true;
+        } else if (args[i] == "--reports") {
+            parsed.Reports = true;
+        } else if (args[i] == "--csv") {
+            parsed.Csv = FileArgument(args, i++, "Argumentu --csv nedostaje ime datoteke.");
+        } else if (args[i] == "--summary-csv") {
+            parsed.SummaryCsv = FileArgument(args, i++, "Argumentu --summary-csv nedostaje ime datoteke.");
+        } else if (args[i] == "--save") {
+            parsed.Save = FileArgument(args, i++, "Argumentu --save nedostaje ime projekta.");
+        } else if (args[i] == "--figures") {
+            if (i + 1 == args.size() || args[i + 1].empty())
+                throw std::runtime_error("Argumentu --figures nedostaje mapa.");
+            parsed.Figures = args[++i];
+        } else if (args[i] == "--docx") {
+            parsed.Docx = OutputFile(args, i);
+        } else if (args[i] == "--pdf") {
+            parsed.Pdf = OutputFile(args, i);
+        } else if (args[i] == "--type") {
+            if (i + 1 == args.size()) throw std::runtime_error("Argumentu --type nedostaje tip ziđa.");
+            ClickWallType(sheet, WallTypeIndex(args[++i]));
+            parsed.SheetChanged = true;
+        } else {
+            ApplyKeyValue(sheet, args[i], err);
+            parsed.SheetChanged = true;
+        }
+    }
+    CheckBatchArguments(parsed, args);
+    return parsed;
+}
+
+bool AllChecksPassed() {
+    const auto& items = SummaryItems();
+    return std::all_of(items.begin(), items.end(), [](const TSummaryItem& item) { return item.Passed; });
+}
+
 }  // namespace
 
 int RunCli(const std::vector<std::string>& args, std::ostream& out, std::ostream& err) {
@@ -215,16 +314,10 @@ int RunCli(const std::vector<std::string>& args, std::ostream& out, std::ostream
         err << e.what() << '\n';
         return Finish(csInputError, err);
     }
+    if (IsBatch(parsed)) return RunBatchArguments(parsed, args, out, err);
     // The sheet is saved as it stands, before any value of it is read.
-    if (!parsed.Save.empty()) {
-        try {
-            parsed.Project.Walls.front() = WallFromSheet(parsed.Sheet);
-            SaveProject(parsed.Project, parsed.Save);
-        } catch (const std::exception& e) {
-            err << e.what() << '\n';
-            return Finish(csOtherError, err);
-        }
-    }
+    parsed.Project.Walls[parsed.Chosen] = WallFromSheet(parsed.Sheet);
+    if (!SaveArgument(parsed, err)) return Finish(csOtherError, err);
     TInputData input;
     try {
         input = ReadInput(parsed.Sheet);
@@ -249,7 +342,8 @@ int RunCli(const std::vector<std::string>& args, std::ostream& out, std::ostream
         const bool printed = Print(out, UnixLines(ReportToText(report)), err);
         if (!parsed.Docx.empty()) docx::ExportToDocxFile(report, parsed.Docx);
         if (!parsed.Pdf.empty())
-            WriteReportPdf(report, &pictures, {input.proj, input.zid, "", TodayText()}, parsed.Pdf);
+            WriteReportPdf(report, &pictures, {input.proj, input.zid, parsed.Project.Engineer, TodayText()},
+                           parsed.Pdf);
         if (!printed) return Finish(csOtherError, err);
         return Finish(AllChecksPassed() ? csAllPassed : csCheckFailed, err);
     } catch (const std::bad_alloc&) {

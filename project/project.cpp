@@ -1,8 +1,11 @@
 #include "project/project.h"
 
 #include <algorithm>
+#include <cctype>
+#include <stdexcept>
 
 #include "input/plain_text.h"
+#include "report/markup.h"
 
 namespace velmaro {
 namespace {
@@ -20,6 +23,16 @@ int ChoiceIndex(std::string_view text) {
     const auto it = std::find(GroundTypeItems.begin(), GroundTypeItems.end(), text);
     return it == GroundTypeItems.end() ? GroundTypePresetIndex
                                        : static_cast<int>(it - GroundTypeItems.begin());
+}
+
+int GroundTypeChoice(std::string_view letter) {
+    for (std::size_t i = 0; i < GroundTypeLetters.size(); ++i) {
+        if (letter.size() == 1 &&
+            std::toupper(static_cast<unsigned char>(letter[0])) == GroundTypeLetters[i][0]) {
+            return static_cast<int>(i);
+        }
+    }
+    throw std::runtime_error("Neispravna kategorija tla: \"" + TextToUtf8(letter) + "\" (A, B, C, D ili E).");
 }
 
 }  // namespace
@@ -51,6 +64,16 @@ void ApplyWall(const TWall& wall, ParameterSheet& sheet) {
                 sheet.SetText(key, text);
             }
         }
+    }
+}
+
+void SetSheetValue(MapSheet& sheet, std::string_view key, std::string_view value) {
+    if (sheet.HasChoice(key)) {
+        sheet.SetChoice(key, GroundTypeChoice(value));
+    } else if (sheet.HasEntry(key)) {
+        sheet.SetText(key, value);
+    } else {
+        throw std::runtime_error("Nepoznat parametar: " + TextToUtf8(key));
     }
 }
 

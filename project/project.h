@@ -4,6 +4,7 @@
 
 #include <map>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "input/parameter_sheet.h"
@@ -38,6 +39,11 @@ TWall WallFromSheet(const ParameterSheet& sheet);
 // Puts `wall` on `sheet`: its wall type (without the preset behaviour factor a click sets),
 // then every entry it holds, the lists (such as the material catalogue) before the texts.
 void ApplyWall(const TWall& wall, ParameterSheet& sheet);
+
+// Sets the entry `key` of `sheet` to `value` as typed on the command line or in a
+// spreadsheet: the ground type by its letter A ... E. Raises an error for a key the sheet
+// does not have or a letter that is no ground type.
+void SetSheetValue(MapSheet& sheet, std::string_view key, std::string_view value);
 
 // A project of one wall with the preset sheet.
 TProject PresetProject();

@@ -87,6 +87,13 @@ INSTANTIATE_TEST_SUITE_P(
         InputErrorCase{{"--save"}, "Argumentu --save nedostaje ime projekta."},
         InputErrorCase{{"--open", "/nema/zid.velmaro"},
                        "Projekt /nema/zid.velmaro se ne može otvoriti: datoteka ne postoji."},
+        InputErrorCase{{"--all", "L=4"},
+                       "Uz --all i --csv ne zadaju se KLJUČ=VRIJEDNOST, --type, --wall, --docx ni --pdf."},
+        InputErrorCase{{"--reports"}, "Argumenti --reports i --summary-csv traže --all ili --csv."},
+        InputErrorCase{{"--wall", "Z1"}, "Argument --wall traži i --open PROJEKT."},
+        InputErrorCase{{"--csv"}, "Argumentu --csv nedostaje ime datoteke."},
+        InputErrorCase{{"--csv", "/nema/zidovi.csv"},
+                       "Datoteka /nema/zidovi.csv: datoteka se ne može otvoriti: mapa ne postoji."},
         InputErrorCase{{"--type", "armirano", "aEnd=2,5"},
                        "Udaljenost armature od ruba a je prevelika u odnosu na duljinu zida. Ne "
                        "zadovoljava: Udaljenost armature od ruba a (aEnd) = 2,5; Duljina zida L = "
@@ -311,6 +318,63 @@ TEST_F(CliTest, SavedSheetOpensAgainWithTheArgumentsApplied) {
     const CliResult reopened = Run({"L=4,00", "--open", path, "fb=12"});
     EXPECT_EQ(reopened.Status, Run({"--type", "armirano", "soil=D", "L=4,00", "fb=12"}).Status);
     EXPECT_EQ(reopened.Out, Run({"--type", "armirano", "soil=D", "L=4,00", "fb=12"}).Out);
+}
+
+// ---- batches
+
+struct BatchCase {
+    const char* Name;
+    std::string Csv;
+    int Status;
+    std::string Err;
+};
+
+class CliBatchTest : public CliTest, public testing::WithParamInterface<BatchCase> {};
+
+// The exit status of a batch is that of its worst wall; the walls after a wall that cannot
+// be read are still calculated and summarised.
+TEST_P(CliBatchTest, ExitsWithTheStatusOfItsWorstWall) {
+    const std::string csv = Folder.Path() + "zidovi.csv";
+    std::ofstream(csv) << GetParam().Csv;
+    const CliResult r = Run({"--csv", csv});
+    EXPECT_EQ(r.Status, GetParam().Status);
+    EXPECT_EQ(r.Err, GetParam().Err);
+    EXPECT_NE(r.Out.find("\nZ2 "), std::string::npos) << r.Out;
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, CliBatchTest,
+    testing::Values(
+        BatchCase{"EveryWallPasses", "name;type;fm\nZ1;armirano;10\nZ2;armirano;10\n", csAllPassed, ""},
+        BatchCase{"AWallFailsACheck", "name;type;L\nZ1;armirano;0,8\nZ2;armirano;5\n", csCheckFailed, ""},
+        BatchCase{"AWallCannotBeRead", "name;type;fb\nZ1;armirano;abc\nZ2;nearmirano;12\n", csInputError,
+                  "Zid \"Z1\" (redak 2, stupac fb): Norm. tlačna čvrstoća elementa fb: neispravna brojčana "
+                  "vrijednost \"abc\"\n"}),
+    [](const testing::TestParamInfo<BatchCase>& info) { return std::string(info.param.Name); });
+
+// --all with --save keeps every wall; --wall calculates the one it names as a run alone
+// would; --reports prints each wall's report after the table; --summary-csv writes a row
+// per wall.
+TEST_F(CliTest, AProjectOfManyWallsIsSavedCalculatedAndSummarised) {
+    const std::string csv = Folder.Path() + "zidovi.csv";
+    std::ofstream(csv)
+        << "name,type,L,fm\n\"Z1, os A\",nearmirano,5.00,5\nZ2,armirano,4.00,10\nZ3,omedeno,6.00,5\n";
+    const std::string project = Folder.Path() + "zgrada.velmaro";
+    const std::string summary = Folder.Path() + "sazetak.csv";
+    const CliResult batch = Run({"--csv", csv, "--save", project, "--reports", "--summary-csv", summary});
+    ASSERT_EQ(OpenProject(project).Project.Walls.size(), 3u);
+
+    const CliResult alone = Run({"--open", project, "--wall", "Z2"});
+    EXPECT_EQ(alone.Status, csAllPassed);
+    EXPECT_NE(batch.Out.find(alone.Out), std::string::npos);
+    EXPECT_EQ(Run({"--open", project, "--all"}).Out, batch.Out.substr(0, batch.Out.find("\n\n") + 1));
+
+    std::ifstream in(summary);
+    std::string header, row;
+    std::getline(in, header);
+    std::getline(in, row);
+    EXPECT_TRUE(header.starts_with("zid;tip;")) << header;
+    EXPECT_TRUE(row.starts_with("Z1, os A;nearmirano;")) << row;
 }
 
 TEST_F(CliTest, ASaveThatFailsIsAnOtherErrorAndNothingIsCalculated) {

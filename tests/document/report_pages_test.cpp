@@ -30,9 +30,10 @@ QString Poppler(const QString& tool, QStringList args, const std::string& pdf) {
     return QString::fromUtf8(process.readAllStandardOutput());
 }
 
-// The text of each page, in order.
+// The text of each page, in the order it was set (a justified line's wide gaps must not read
+// as columns).
 QStringList PageTexts(const std::string& pdf) {
-    QStringList pages = Poppler("pdftotext", {"-enc", "UTF-8"}, pdf).split('\f');
+    QStringList pages = Poppler("pdftotext", {"-raw", "-enc", "UTF-8"}, pdf).split('\f');
     if (!pages.isEmpty() && pages.back().trimmed().isEmpty()) pages.removeLast();
     return pages;
 }
@@ -91,9 +92,12 @@ TEST_P(PresetPdfTest, IsTheWholeReportOnFurnishedPages) {
         EXPECT_TRUE(pages[p].contains(QString::fromUtf8(ProgramNameVersion)));
     }
 
-    const QString text = pages.join(' ');
+    // Without white space: a long formula wraps inside its "words".
+    const QString text = pages.join(QString()).remove(QRegularExpression("\\s+"));
     qsizetype at = 0;
     for (const QString& word : ReportWords(report)) {
+        // A lone sign ("-", "=", "→") says nothing of the order and may sit anywhere.
+        if (!word.contains(QRegularExpression("[\\p{L}\\p{N}]"))) continue;
         const qsizetype found = text.indexOf(word, at);
         ASSERT_GE(found, 0) << "\"" << word.toStdString() << "\" missing after position " << at;
         at = found + word.size();

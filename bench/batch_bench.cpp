@@ -1,0 +1,78 @@
+// Many walls at once: a batch of random valid walls (fixed seed) on one and on two threads,
+// with and without figures, and the peak resident memory of a 10-wall and a 1000-wall batch.
+#include <benchmark/benchmark.h>
+#include <sys/resource.h>
+
+#include <random>
+#include <string>
+#include <vector>
+
+#include "draw/offscreen_application.h"
+#include "input/read_input.h"
+#include "project/batch.h"
+#include "report/format_fixed.h"
+#include "support/temp_figure_folder.h"
+
+namespace velmaro::bench {
+namespace {
+
+// `count` walls of every type, lengths 2–8 m, heights 2,4–3,2 m, unit strengths 5–20 N/mm²,
+// the same for every run.
+std::vector<TBatchWall> RandomWalls(std::size_t count) {
+    std::mt19937 random(20);
+    std::uniform_real_distribution<double> length(2.0, 8.0), height(2.4, 3.2);
+    std::uniform_int_distribution<int> strength(5, 20);
+    std::vector<TBatchWall> walls;
+    for (std::size_t i = 0; i < count; ++i) {
+        MapSheet sheet;
+        ClickWallType(sheet, static_cast<int>(i % 3));
+        sheet.SetText("zid", "Z" + std::to_string(i + 1));
+        sheet.SetText("L", FormatFixed(length(random), 2));
+        sheet.SetText("H", FormatFixed(height(random), 2));
+        sheet.SetText("fb", std::to_string(strength(random)));
+        walls.push_back({WallFromSheet(sheet), {}});
+    }
+    return walls;
+}
+
+// The peak resident memory of the process [kB].
+long PeakKilobytes() {
+    rusage usage{};
+    getrusage(RUSAGE_SELF, &usage);
+    return usage.ru_maxrss;
+}
+
+// A batch of range(0) walls on range(1) threads; range(2) 1 draws each wall's four figures
+// into a folder of its own.
+void BM_Batch(benchmark::State& state) {
+    const std::vector<TBatchWall> walls = RandomWalls(static_cast<std::size_t>(state.range(0)));
+    test::TempFigureFolder folder;
+    TBatchOptions options;
+    options.Threads = static_cast<unsigned>(state.range(1));
+    if (state.range(2) != 0) options.FigureFolder = folder.Path();
+    for (auto _ : state)
+        benchmark::DoNotOptimize(RunBatch(walls, options));
+    state.SetItemsProcessed(state.iterations() * state.range(0));
+    state.counters["peak_kB"] = static_cast<double>(PeakKilobytes());
+}
+
+// The 10-wall batch first, so its peak is that of 10 walls.
+BENCHMARK(BM_Batch)
+    ->Args({10, 2, 1})
+    ->Args({1000, 2, 1})
+    ->Iterations(1)
+    ->Unit(benchmark::kMillisecond)
+    ->UseRealTime();
+BENCHMARK(BM_Batch)->Args({1000, 1, 0})->Args({1000, 2, 0})->Unit(benchmark::kMillisecond)->UseRealTime();
+BENCHMARK(BM_Batch)->Args({1000, 1, 1})->Iterations(1)->Unit(benchmark::kMillisecond)->UseRealTime();
+
+}  // namespace
+}  // namespace velmaro::bench
+
+int main(int argc, char** argv) {
+    velmaro::TOffscreenApplication application(argv[0]);
+    benchmark::Initialize(&argc, argv);
+    benchmark::RunSpecifiedBenchmarks();
+    benchmark::Shutdown();
+    return 0;
+}

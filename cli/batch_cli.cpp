@@ -1,0 +1,78 @@
+#include "cli/batch_cli.h"
+
+#include <algorithm>
+#include <chrono>
+#include <stdexcept>
+
+#include "cli/cli.h"
+#include "project/batch_summary.h"
+#include "report/replace_file.h"
+
+namespace velmaro {
+namespace {
+
+using TClock = std::chrono::steady_clock;
+
+// A batch shorter than this shows no progress.
+constexpr auto QuietTime = std::chrono::seconds(1);
+constexpr auto ProgressInterval = std::chrono::milliseconds(100);
+
+int WallStatus(const TWallResult& result) {
+    switch (result.Outcome) {
+        case woPassed:
+            return csAllPassed;
+        case woCheckFailed:
+            return csCheckFailed;
+        case woInputError:
+            return csInputError;
+        case woOtherError:
+            break;
+    }
+    return csOtherError;
+}
+
+// The progress line, rewritten in place once the batch has run for a second.
+std::function<void(std::size_t, std::size_t)> ProgressLine(std::ostream& err) {
+    const TClock::time_point start = TClock::now();
+    auto shown = start;
+    return [&err, start, shown](std::size_t done, std::size_t total) mutable {
+        const TClock::time_point now = TClock::now();
+        if (now - start < QuietTime || (now - shown < ProgressInterval && done != total)) return;
+        shown = now;
+        err << "\rZid " << done << '/' << total << " …" << (done == total ? "\n" : "") << std::flush;
+    };
+}
+
+}  // namespace
+
+std::string UnixLines(std::string text) {
+    text.erase(std::remove(text.begin(), text.end(), '\r'), text.end());
+    return text;
+}
+
+int RunBatchCli(const TBatchRequest& request, std::ostream& out, std::ostream& err) {
+    TBatchOptions options;
+    options.KeepReports = request.Reports;
+    options.FigureFolder = request.Figures;
+    if (request.ShowProgress) options.Progress = ProgressLine(err);
+    const std::vector<TWallResult> results = RunBatch(request.Walls, options);
+    out << SummaryTable(request.Walls, results);
+    for (const TWallResult& result : results) {
+        if (!result.Message.empty()) err << result.Message << '\n';
+        if (request.Reports && !result.ReportText.empty()) out << '\n' << UnixLines(result.ReportText);
+    }
+    int status = csAllPassed;
+    for (const TWallResult& result : results)
+        status = std::max(status, WallStatus(result));
+    if (!request.SummaryCsv.empty()) {
+        try {
+            ReplaceFile(request.SummaryCsv, SummaryCsv(request.Walls, results), "Sažetak");
+        } catch (const std::exception& e) {
+            err << e.what() << '\n';
+            return csOtherError;
+        }
+    }
+    return status;
+}
+
+}  // namespace velmaro

@@ -1,0 +1,28 @@
+// velmaro-cli over many walls: the walls of a project (--all) or of a spreadsheet export
+// (--csv), calculated on every core, with the summary table.
+#pragma once
+
+#include <ostream>
+#include <string>
+#include <vector>
+
+#include "project/batch.h"
+
+namespace velmaro {
+
+struct TBatchRequest {
+    std::vector<TBatchWall> Walls;
+    bool Reports = false;       // each wall's report after the summary table
+    std::string SummaryCsv;     // the file of the summary CSV (empty: none)
+    std::string Figures;        // the folder of the walls' figure folders (empty: no figures)
+    bool ShowProgress = false;  // "Zid 37/200 …" on `err` while a long batch runs
+};
+
+// The report text with the platform's line ends.
+std::string UnixLines(std::string text);
+
+// Runs the batch: the summary table (then each report) on `out`, messages on `err`. Returns
+// the exit status of the batch: that of its worst wall.
+int RunBatchCli(const TBatchRequest& request, std::ostream& out, std::ostream& err);
+
+}  // namespace velmaro

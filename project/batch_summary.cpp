@@ -1,0 +1,142 @@
+#include "project/batch_summary.h"
+
+#include <csv.h>
+
+#include <algorithm>
+
+#include "report/format_fixed.h"
+#include "report/utf8.h"
+
+namespace velmaro {
+namespace {
+
+// Widths of the table's columns in characters (code points).
+constexpr std::size_t NameWidth = 16;
+constexpr std::size_t TypeWidth = 11;
+constexpr std::size_t SizeWidth = 6;
+constexpr std::size_t EtaWidth = 9;
+
+// The wall's text under `key` as typed.
+std::string Text(const TWall& wall, std::string_view key) {
+    const auto it = wall.Values.find(std::string(key));
+    return it == wall.Values.end() ? std::string() : it->second;
+}
+
+void AddCell(std::string& out, const std::string& text, std::size_t width, bool right) {
+    const std::size_t length = CharacterCount(text);
+    const std::string padding(length < width ? width - length : 0, ' ');
+    out += right ? padding + text : text + padding;
+    out += ' ';
+}
+
+// The cell of a group: its largest η, or the requirements' verdict, or "–" when the wall
+// was not calculated.
+std::string GroupCell(const TWallResult& result, const TCheckGroup& group) {
+    const std::optional<TGroupResult> value = GroupResult(result, group);
+    if (!value) return "–";
+    if (value->Eta < 0) return value->Passed ? "da" : "NE";
+    return FormatFixed(value->Eta, 2) + (value->Passed ? "" : "!");
+}
+
+// Every check name of the batch, in the order of first appearance.
+std::vector<std::string> CheckNames(const std::vector<TWallResult>& results) {
+    std::vector<std::string> names;
+    for (const TWallResult& result : results) {
+        for (const TSummaryItem& item : result.Checks) {
+            if (std::find(names.begin(), names.end(), item.Name) == names.end()) names.push_back(item.Name);
+        }
+    }
+    return names;
+}
+
+// One CSV field, quoted by libcsv when it holds the separator, a quote or a line break.
+std::string CsvField(const std::string& text) {
+    if (text.find_first_of(";\"\r\n") == std::string::npos) return text;
+    std::string quoted(text.size() * 2 + 2, '\0');
+    quoted.resize(csv_write(quoted.data(), quoted.size(), text.data(), text.size()));
+    return quoted;
+}
+
+void AddCsvRow(std::string& out, const std::vector<std::string>& fields) {
+    for (std::size_t i = 0; i < fields.size(); ++i)
+        out += (i == 0 ? "" : ";") + CsvField(fields[i]);
+    out += "\r\n";
+}
+
+std::string CheckCell(const TWallResult& result, const std::string& name) {
+    const auto it = std::find_if(result.Checks.begin(), result.Checks.end(),
+                                 [&](const TSummaryItem& item) { return item.Name == name; });
+    if (it == result.Checks.end()) return {};
+    return it->Eta < 0 ? std::string(PassText(it->Passed)) : FormatFixed(it->Eta, 3);
+}
+
+}  // namespace
+
+std::optional<TGroupResult> GroupResult(const TWallResult& result, const TCheckGroup& group) {
+    std::optional<TGroupResult> value;
+    for (const TSummaryItem& item : result.Checks) {
+        if (item.Section != group.Section) continue;
+        if (!value) value = TGroupResult{};
+        value->Eta = std::max(value->Eta, item.Eta);
+        value->Passed = value->Passed && item.Passed;
+    }
+    return value;
+}
+
+std::string_view Verdict(const TWallResult& result) {
+    switch (result.Outcome) {
+        case woPassed:
+            return PassText(true);
+        case woCheckFailed:
+            return PassText(false);
+        case woInputError:
+        case woOtherError:
+            break;
+    }
+    return "POGREŠKA";
+}
+
+std::string SummaryTable(const std::vector<TBatchWall>& walls, const std::vector<TWallResult>& results) {
+    std::string out;
+    AddCell(out, "Zid", NameWidth, false);
+    AddCell(out, "Tip", TypeWidth, false);
+    for (const char* size : {"L [m]", "h [m]", "t [m]"})
+        AddCell(out, size, SizeWidth, true);
+    for (const TCheckGroup& group : CheckGroups)
+        AddCell(out, std::string(group.Heading), EtaWidth, true);
+    out += " Ocjena\n";
+    std::string errors;
+    for (std::size_t i = 0; i < walls.size(); ++i) {
+        const TWall& wall = walls[i].Wall;
+        AddCell(out, wall.Name, NameWidth, false);
+        AddCell(out, std::string(WallTypeKeys[wall.Type]), TypeWidth, false);
+        for (const char* key : {"L", "H", "t"})
+            AddCell(out, Text(wall, key), SizeWidth, true);
+        for (const TCheckGroup& group : CheckGroups)
+            AddCell(out, GroupCell(results[i], group), EtaWidth, true);
+        out += " " + std::string(Verdict(results[i])) + "\n";
+        if (!results[i].Message.empty()) errors += results[i].Message + "\n";
+    }
+    return errors.empty() ? out : out + "\n" + errors;
+}
+
+std::string SummaryCsv(const std::vector<TBatchWall>& walls, const std::vector<TWallResult>& results) {
+    const std::vector<std::string> names = CheckNames(results);
+    std::vector<std::string> fields = {"zid", "tip"};
+    fields.insert(fields.end(), names.begin(), names.end());
+    fields.push_back("ocjena");
+    fields.push_back("pogreška");
+    std::string out;
+    AddCsvRow(out, fields);
+    for (std::size_t i = 0; i < walls.size(); ++i) {
+        fields = {walls[i].Wall.Name, std::string(WallTypeKeys[walls[i].Wall.Type])};
+        for (const std::string& name : names)
+            fields.push_back(CheckCell(results[i], name));
+        fields.push_back(std::string(Verdict(results[i])));
+        fields.push_back(results[i].Message);
+        AddCsvRow(out, fields);
+    }
+    return out;
+}
+
+}  // namespace velmaro

@@ -1,0 +1,48 @@
+// The summary of a batch: one row per wall with the largest utilisation of each group of
+// checks and the verdict, as a text table and as CSV for a spreadsheet.
+#pragma once
+
+#include <array>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "project/batch.h"
+
+namespace velmaro {
+
+// A group of checks: the report section that writes them and its column heading.
+struct TCheckGroup {
+    std::string_view Section;
+    std::string_view Heading;
+};
+
+constexpr std::array<TCheckGroup, 5> CheckGroups = {{
+    {"3", "Vert."},       // vertical load
+    {"3.6", "Izvan r."},  // out-of-plane bending from wind
+    {"4.1", "Potres"},    // seismic detailing requirements
+    {"4.4", "Posmik"},    // in-plane shear
+    {"4.5", "Savij."},    // in-plane flexure
+}};
+
+// The result of one group of a wall: none when the wall was not calculated or the group
+// holds no check.
+struct TGroupResult {
+    double Eta = -1;  // the largest utilisation, -1 when the group holds requirements only
+    bool Passed = true;
+};
+std::optional<TGroupResult> GroupResult(const TWallResult& result, const TCheckGroup& group);
+
+// "ZADOVOLJAVA", "NE ZADOVOLJAVA" or "POGREŠKA".
+std::string_view Verdict(const TWallResult& result);
+
+// The summary table: wall, type, L, h, t, each group's largest η and the verdict, then the
+// message of every wall that stopped with an error.
+std::string SummaryTable(const std::vector<TBatchWall>& walls, const std::vector<TWallResult>& results);
+
+// One row per wall with every check's η (the requirements' verdict) and the verdict; ";"
+// separated with decimal commas, as Croatian spreadsheets read it.
+std::string SummaryCsv(const std::vector<TBatchWall>& walls, const std::vector<TWallResult>& results);
+
+}  // namespace velmaro

@@ -1,0 +1,148 @@
+#include "project/csv_walls.h"
+
+#include <csv.h>
+
+#include <algorithm>
+#include <cerrno>
+#include <fstream>
+#include <iterator>
+#include <stdexcept>
+
+#include "input/number_reading.h"
+#include "input/parameters.h"
+#include "input/plain_text.h"
+#include "input/read_input.h"
+#include "report/file_error.h"
+#include "report/markup.h"
+
+namespace velmaro {
+namespace {
+
+constexpr std::string_view NameColumn = "name";
+constexpr std::string_view TypeColumn = "type";
+constexpr std::string_view WallNameKey = "zid";
+
+using TRow = std::vector<std::string>;
+
+// The rows of the text as libcsv splits them (quoted fields may hold the separator, quotes
+// and line breaks); an empty line is left out.
+struct TRows {
+    std::vector<TRow> Rows;
+    TRow Current;
+};
+
+void AddField(void* field, std::size_t size, void* data) {
+    static_cast<TRows*>(data)->Current.emplace_back(static_cast<const char*>(field), size);
+}
+
+void EndRow(int, void* data) {
+    TRows& rows = *static_cast<TRows*>(data);
+    rows.Rows.push_back(std::move(rows.Current));
+    rows.Current.clear();
+}
+
+// The separator of the file: ";" when the header row holds one, else ",".
+unsigned char Separator(std::string_view text) {
+    const std::string_view header = text.substr(0, text.find_first_of("\r\n"));
+    return header.find(';') != std::string_view::npos ? ';' : ',';
+}
+
+[[noreturn]] void Refuse(const std::string& path, const std::string& reason) {
+    throw std::runtime_error("Datoteka " + path + ": " + reason);
+}
+
+std::vector<TRow> SplitRows(std::string_view text, const std::string& path) {
+    csv_parser parser{};
+    if (csv_init(&parser, CSV_STRICT | CSV_STRICT_FINI) != 0) Refuse(path, "nema dovoljno memorije.");
+    csv_set_delim(&parser, Separator(text));
+    TRows rows;
+    const bool parsed =
+        csv_parse(&parser, text.data(), text.size(), AddField, EndRow, &rows) == text.size() &&
+        csv_fini(&parser, AddField, EndRow, &rows) == 0;
+    csv_free(&parser);
+    if (!parsed) {
+        Refuse(path, "redak " + std::to_string(rows.Rows.size() + 1) +
+                         " se ne može pročitati: navodnici nisu ispravno zatvoreni.");
+    }
+    return std::move(rows.Rows);
+}
+
+std::string Column(const std::string& name) {
+    return "stupac \"" + TextToUtf8(name) + "\"";
+}
+
+// The header's keys after name and type, each a key of the sheet.
+void CheckHeader(const TRow& header, const std::string& path) {
+    if (header.size() < 2 || TrimBlanks(header[0]) != NameColumn || TrimBlanks(header[1]) != TypeColumn)
+        Refuse(path, "redak 1 mora početi stupcima \"name\" i \"type\".");
+    MapSheet sheet;
+    for (std::size_t i = 2; i < header.size(); ++i) {
+        const std::string_view key = TrimBlanks(header[i]);
+        if (!sheet.HasEntry(key) && !sheet.HasChoice(key))
+            Refuse(path, "redak 1, " + Column(header[i]) + ": nepoznat parametar.");
+    }
+}
+
+int WallTypeOfText(std::string_view text) {
+    const auto it = std::find(WallTypeKeys.begin(), WallTypeKeys.end(), TrimBlanks(text));
+    return it == WallTypeKeys.end() ? -1 : static_cast<int>(it - WallTypeKeys.begin());
+}
+
+TWall RowWall(const TRow& header, const TRow& row, int number, const std::string& path) {
+    const std::string place = "redak " + std::to_string(number) + ", ";
+    if (row.size() != header.size()) {
+        Refuse(path, "redak " + std::to_string(number) + " ima " + std::to_string(row.size()) +
+                         " stupaca, a zaglavlje " + std::to_string(header.size()) + ".");
+    }
+    const int type = WallTypeOfText(row[1]);
+    if (type < 0) {
+        Refuse(path, place + Column(header[1]) + ": nepoznat tip ziđa \"" + TextToUtf8(row[1]) +
+                         "\" (nearmirano, armirano ili omedeno).");
+    }
+    MapSheet sheet;
+    ClickWallType(sheet, type);
+    const std::string name(TrimBlanks(row[0]));
+    try {
+        RequirePlainText("Naziv zida", name);
+    } catch (const std::runtime_error& e) {
+        Refuse(path, place + Column(header[0]) + ": " + e.what());
+    }
+    sheet.SetText(WallNameKey, name);
+    for (std::size_t i = 2; i < header.size(); ++i) {
+        try {
+            SetSheetValue(sheet, TrimBlanks(header[i]), TrimBlanks(row[i]));
+        } catch (const std::runtime_error& e) {
+            Refuse(path, place + Column(header[i]) + ": " + e.what());
+        }
+    }
+    TWall wall = WallFromSheet(sheet);
+    wall.Name = name;
+    return wall;
+}
+
+}  // namespace
+
+std::vector<TCsvWall> CsvWalls(std::string_view text, const std::string& path) {
+    // Spreadsheets write UTF-8 with a byte order mark.
+    if (text.starts_with("\xEF\xBB\xBF")) text.remove_prefix(3);
+    const std::vector<TRow> rows = SplitRows(text, path);
+    if (rows.empty()) Refuse(path, "datoteka je prazna.");
+    CheckHeader(rows.front(), path);
+    if (rows.size() == 1) Refuse(path, "nema nijednog zida (samo zaglavlje).");
+    std::vector<TCsvWall> walls;
+    for (std::size_t i = 1; i < rows.size(); ++i) {
+        const int number = static_cast<int>(i) + 1;
+        walls.push_back({RowWall(rows.front(), rows[i], number, path), number});
+    }
+    return walls;
+}
+
+std::vector<TCsvWall> ReadCsvWalls(const std::string& path) {
+    std::ifstream file(path, std::ios::binary);
+    if (!file) Refuse(path, "datoteka se ne može otvoriti: " + FileErrorReason(errno) + ".");
+    const std::string text((std::istreambuf_iterator<char>(file)), std::istreambuf_iterator<char>());
+    if (file.bad()) Refuse(path, "datoteka se ne može pročitati: " + FileErrorReason(errno) + ".");
+    return CsvWalls(text, path);
+}
+
+}  // namespace velmaro

@@ -1,0 +1,101 @@
+#include "project/csv_walls.h"
+
+#include <gtest/gtest.h>
+
+#include <stdexcept>
+
+#include "support/test_support.h"
+
+namespace velmaro {
+namespace {
+
+// ---- files that are read
+
+struct TReadCase {
+    std::string Name;
+    std::string Text;
+    std::string WallName;  // of the first wall
+    TWallType Type;
+    std::string Key;  // a key of the first wall and its text
+    std::string Value;
+};
+
+class CsvReadTest : public testing::TestWithParam<TReadCase> {};
+
+// The first wall of the file: its name, type and a value as typed; keys not in the file keep
+// the type's preset (q of a reinforced wall: 2,5).
+TEST_P(CsvReadTest, ReadsTheWallsOfTheFile) {
+    const TReadCase& c = GetParam();
+    const std::vector<TCsvWall> walls = CsvWalls(c.Text, "zidovi.csv");
+    ASSERT_EQ(walls.size(), 2u);
+    EXPECT_EQ(walls[0].Row, 2);
+    EXPECT_EQ(walls[1].Row, 3);
+    EXPECT_EQ(walls[0].Wall.Name, c.WallName);
+    EXPECT_EQ(walls[0].Wall.Values.at("zid"), c.WallName);
+    EXPECT_EQ(walls[0].Wall.Type, c.Type);
+    EXPECT_EQ(walls[0].Wall.Values.at(c.Key), c.Value);
+    EXPECT_EQ(walls[1].Wall.Values.at("q"), "2,5");
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, CsvReadTest,
+    testing::Values(TReadCase{"SemicolonsAndDecimalCommas",
+                              "name;type;L;fb\nZ1;nearmirano;5,40;12\nZ2;armirano;4,00;10\n", "Z1",
+                              wtUnreinforced, "L", "5,40"},
+                    TReadCase{"CommasAndDecimalPoints",
+                              "name,type,L,fb\r\nZ1,omedeno,5.40,12\r\nZ2,armirano,4.00,10\r\n", "Z1",
+                              wtConfined, "L", "5.40"},
+                    TReadCase{"AQuotedNameHoldingTheSeparator",
+                              "name;type;L\n\"Z1; os \"\"A\"\"\";nearmirano;5,40\nZ2;armirano;4\n",
+                              "Z1; os \"A\"", wtUnreinforced, "L", "5,40"},
+                    TReadCase{"AByteOrderMarkAndTheGroundTypeByLetter",
+                              "\xEF\xBB\xBFname;type;soil\nZ1;armirano;d\nZ2;armirano;A\n", "Z1",
+                              wtReinforced, "soil", "D – rahlo tlo"}),
+    test::CaseName<TReadCase>);
+
+// ---- files that are refused
+
+struct TRefusedCase {
+    std::string Name;
+    std::string Text;
+    std::string Message;
+};
+
+class CsvRefusedTest : public testing::TestWithParam<TRefusedCase> {};
+
+TEST_P(CsvRefusedTest, NamesTheFileRowAndColumn) {
+    try {
+        CsvWalls(GetParam().Text, "zidovi.csv");
+        FAIL() << "read";
+    } catch (const std::runtime_error& e) {
+        EXPECT_EQ(std::string(e.what()), GetParam().Message);
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, CsvRefusedTest,
+    testing::Values(
+        TRefusedCase{"AnEmptyFile", "", "Datoteka zidovi.csv: datoteka je prazna."},
+        TRefusedCase{"AHeaderOnly", "name;type;L\n",
+                     "Datoteka zidovi.csv: nema nijednog zida (samo zaglavlje)."},
+        TRefusedCase{"AHeaderWithoutNameAndType", "L;fb\n5;12\n",
+                     "Datoteka zidovi.csv: redak 1 mora početi stupcima \"name\" i \"type\"."},
+        TRefusedCase{"AnUnknownKey", "name;type;L;debljina\nZ1;armirano;5;0,3\n",
+                     "Datoteka zidovi.csv: redak 1, stupac \"debljina\": nepoznat parametar."},
+        TRefusedCase{
+            "AnUnknownWallType", "name;type\nZ1;armirano\nZ2;betonsko\n",
+            "Datoteka zidovi.csv: redak 3, stupac \"type\": nepoznat tip ziđa \"betonsko\" (nearmirano, "
+            "armirano ili omedeno)."},
+        TRefusedCase{
+            "ABadGroundType", "name;type;soil\nZ1;armirano;F\n",
+            "Datoteka zidovi.csv: redak 2, stupac \"soil\": Neispravna kategorija tla: \"F\" (A, B, C, D "
+            "ili E)."},
+        TRefusedCase{"ARowOfAnotherLength", "name;type;L\nZ1;armirano;5\nZ2;armirano\n",
+                     "Datoteka zidovi.csv: redak 3 ima 2 stupaca, a zaglavlje 3."},
+        TRefusedCase{
+            "AnUnclosedQuote", "name;type\nZ1;armirano\n\"Z2;armirano\n",
+            "Datoteka zidovi.csv: redak 3 se ne može pročitati: navodnici nisu ispravno zatvoreni."}),
+    test::CaseName<TRefusedCase>);
+
+}  // namespace
+}  // namespace velmaro
