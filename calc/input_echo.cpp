@@ -94,7 +94,7 @@ void WriteSeismicParameters(TCalcContext& ctx) {
 // The values accepted but unusual, each as a note under the input.
 void WriteInputWarnings(TCalcContext& ctx) {
     for (const TInputWarning& warning : ctx.In.Warnings)
-        ctx.Report.AddText("Napomena: " + warning.Text);
+        ctx.AddNote(warning.Text);
 }
 
 }  // namespace

@@ -47,7 +47,12 @@ TEST_P(NotesTest, NotesTheLimitOnlyBeyondIt) {
     const auto notes = TextsOf(test::ItemsFrom(report, "6. Napomene i pretpostavke", rkHeading1));
     if (c.Note.empty()) {
         EXPECT_FALSE(AnyStartsWith(spectrum, "Napomena: ")) << c.Name;
-        EXPECT_EQ(notes.size(), 6u) << c.Name;  // the standing notes and the alpha_M note of 4.3
+        // Section 6 lists no applicability note either (the input's own plausibility notes may
+        // stand there: a period at its limit takes an unusual building height).
+        for (const std::string& note : notes) {
+            EXPECT_EQ(note.find("tablica 9.1"), std::string::npos) << c.Name;
+            EXPECT_EQ(note.find("4.3.3.2.1(2)"), std::string::npos) << c.Name;
+        }
         return;
     }
     EXPECT_NE(std::find(spectrum.begin(), spectrum.end(), "Napomena: " + c.Note), spectrum.end()) << c.Name;
