@@ -112,6 +112,9 @@ QWidget* TResultsPage::BuildToolBar() {
     lblSummary = new QLabel(bar);
     lblSummary->setObjectName("lblSummary");
     lblSummary->setTextFormat(Qt::RichText);
+    // A band of many failed checks wraps instead of widening the window.
+    lblSummary->setWordWrap(true);
+    lblSummary->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Preferred);
     connect(lblSummary, &QLabel::linkActivated, this, &TResultsPage::FollowLink);
     layout->addWidget(lblSummary, 1);
     btnDocument = AddButton(bar, layout, "btnDocument", "Dokument");
