@@ -143,7 +143,9 @@ TEST_F(DocxServerTest, APropertyWriteWithoutOneValueIsRefused) {
         {Word, "Visible"},
     };
     const std::vector<Variant> twoValues = {Variant::Integer(1), Variant::Integer(1)};
-    for (const auto& [object, property] : properties) {
+    for (const auto& entry : properties) {
+        const Variant& object = entry.first;
+        const std::string_view property = entry.second;
         for (const std::span<const Variant> values :
              {std::span<const Variant>(), std::span<const Variant>(twoValues)}) {
             EXPECT_EQ(Message([&] { object.ObjectReference()->Invoke(TInvokeKind::Set, property, values); }),
