@@ -51,13 +51,18 @@ inline bool IsInputErrorMessage(std::string_view message) {
         "Faktor ponašanja, visina zgrade, gama_s i razmak armature moraju biti veći od nule.",
         "Udaljenost armature od ruba a je prevelika u odnosu na duljinu zida.",
         "Širina serklaža je prevelika u odnosu na duljinu zida.",
+        "Broj etaža mora biti najmanje 1",
+        "Okomite sljubnice ispunjene: upišite \"da\" ili \"ne\".",
+        "Skupina zidnih elemenata mora biti 1, 2, 3 ili 4.",
+        "Polje „",
         "Proračun je prekinut u poglavlju ",
         "Razmak horizontalne armature s je premalen u odnosu na visinu zida",
         "Slika ",
     };
     for (std::string_view start : Starts) {
         if (message.starts_with(start))
-            return start != "Slika " || message.find(" se ne može nacrtati: ") != message.npos;
+            return (start != "Slika " || message.find(" se ne može nacrtati: ") != message.npos) &&
+                   (start != "Polje „" || message.find("“ sadrži nedopušteni kontrolni znak (U+") != message.npos);
     }
     return false;
 }
