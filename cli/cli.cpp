@@ -212,15 +212,14 @@ int RunBatchArguments(TCliArguments& parsed, const std::vector<std::string>& arg
     return Finish(Print(out, text.str(), err) ? status : csOtherError, err);
 }
 
-// The file name after an option that writes a document, or an error naming the option.
-std::string OutputFile(const std::vector<std::string>& args, std::size_t& i) {
-    if (i + 1 == args.size() || args[i + 1].empty())
-        throw std::runtime_error("Argumentu " + args[i] + " nedostaje ime datoteke.");
-    return args[++i];
+// The error of an option whose file name is missing.
+std::string MissingFileName(const std::string& option) {
+    return "Argumentu " + option + " nedostaje ime datoteke.";
 }
 
 // The file named after `option`, raising an error when it is missing.
-const std::string& FileArgument(const std::vector<std::string>& args, std::size_t i, const char* missing) {
+const std::string& FileArgument(const std::vector<std::string>& args, std::size_t i,
+                                const std::string& missing) {
     if (i + 1 == args.size() || args[i + 1].empty()) throw std::runtime_error(missing);
     return args[i + 1];
 }
@@ -269,9 +268,11 @@ TCliArguments ParseArguments(const std::vector<std::string>& args, std::ostream&
         } else if (args[i] == "--reports") {
             parsed.Reports = true;
         } else if (args[i] == "--csv") {
-            parsed.Csv = FileArgument(args, i++, "Argumentu --csv nedostaje ime datoteke.");
+            parsed.Csv = FileArgument(args, i, MissingFileName(args[i]));
+            ++i;
         } else if (args[i] == "--summary-csv") {
-            parsed.SummaryCsv = FileArgument(args, i++, "Argumentu --summary-csv nedostaje ime datoteke.");
+            parsed.SummaryCsv = FileArgument(args, i, MissingFileName(args[i]));
+            ++i;
         } else if (args[i] == "--save") {
             parsed.Save = FileArgument(args, i++, "Argumentu --save nedostaje ime projekta.");
         } else if (args[i] == "--figures") {
@@ -279,9 +280,11 @@ TCliArguments ParseArguments(const std::vector<std::string>& args, std::ostream&
                 throw std::runtime_error("Argumentu --figures nedostaje mapa.");
             parsed.Figures = args[++i];
         } else if (args[i] == "--docx") {
-            parsed.Docx = OutputFile(args, i);
+            parsed.Docx = FileArgument(args, i, MissingFileName(args[i]));
+            ++i;
         } else if (args[i] == "--pdf") {
-            parsed.Pdf = OutputFile(args, i);
+            parsed.Pdf = FileArgument(args, i, MissingFileName(args[i]));
+            ++i;
         } else if (args[i] == "--type") {
             if (i + 1 == args.size()) throw std::runtime_error("Argumentu --type nedostaje tip ziđa.");
             ClickWallType(sheet, WallTypeIndex(args[++i]));
