@@ -13,8 +13,8 @@
 #include <QVBoxLayout>
 #include <algorithm>
 
+#include "calc/summary.h"
 #include "document/report_document.h"
-#include "report/format_fixed.h"
 #include "report/markup.h"
 #include "report/report_style.h"
 #include "report/report_text.h"
@@ -59,7 +59,7 @@ QString SummaryBandText(const std::vector<TSummaryItem>& checks) {
                          [](const TSummaryItem& a, const TSummaryItem& b) { return a.Eta < b.Eta; });
     if (largest != checks.end() && largest->Eta >= 0) {
         text += QStringLiteral(" &nbsp;·&nbsp; najveći η = <b>%1</b> (%2)")
-                    .arg(ToQString(FormatFixed(largest->Eta, 3)),
+                    .arg(ToQString(UtilisationText(largest->Eta)),
                          ToQString(MarkupToPlain(largest->Name)).toHtmlEscaped());
     }
     const auto failed =

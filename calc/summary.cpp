@@ -49,8 +49,8 @@ std::string_view LowerLimitSign(bool kept) {
     return kept ? "{ge}" : "<";
 }
 
-std::string UtilisationText(double eta) {
-    return std::isinf(eta) ? std::string(UnboundedUtilisation) : FormatFixed(eta, 3);
+std::string UtilisationText(double eta, int decimals) {
+    return std::isinf(eta) ? std::string(UnboundedUtilisation) : FormatFixed(eta, decimals);
 }
 
 void CheckCapacity(TReport& report, std::string_view name, std::string_view edSymbol,

@@ -36,8 +36,8 @@ std::string_view LowerLimitSign(bool kept);
 // The utilisation in words where a resistance of nil leaves it without bound.
 constexpr std::string_view UnboundedUtilisation = "neograničen";
 
-// The utilisation as the report writes it: three decimals, or in words when unbounded.
-std::string UtilisationText(double eta);
+// The utilisation as the report writes it: `decimals` decimals, or in words when unbounded.
+std::string UtilisationText(double eta, int decimals = 3);
 
 // Design action effect against design resistance: eta = |Ed| / Rd (infinite when
 // Rd <= 1e-9), passing when eta <= 1. Writes the check line, with the relation that holds

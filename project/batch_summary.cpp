@@ -4,7 +4,7 @@
 
 #include <algorithm>
 
-#include "report/format_fixed.h"
+#include "calc/summary.h"
 #include "report/utf8.h"
 
 namespace velmaro {
@@ -35,7 +35,7 @@ std::string GroupCell(const TWallResult& result, const TCheckGroup& group) {
     const std::optional<TGroupResult> value = GroupResult(result, group);
     if (!value) return "–";
     if (value->Eta < 0) return value->Passed ? "da" : "NE";
-    return FormatFixed(value->Eta, 2) + (value->Passed ? "" : "!");
+    return UtilisationText(value->Eta, 2) + (value->Passed ? "" : "!");
 }
 
 // Every check name of the batch, in the order of first appearance.
@@ -67,7 +67,7 @@ std::string CheckCell(const TWallResult& result, const std::string& name) {
     const auto it = std::find_if(result.Checks.begin(), result.Checks.end(),
                                  [&](const TSummaryItem& item) { return item.Name == name; });
     if (it == result.Checks.end()) return {};
-    return it->Eta < 0 ? std::string(PassText(it->Passed)) : FormatFixed(it->Eta, 3);
+    return it->Eta < 0 ? std::string(PassText(it->Passed)) : UtilisationText(it->Eta);
 }
 
 }  // namespace

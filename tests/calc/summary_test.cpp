@@ -124,5 +124,12 @@ INSTANTIATE_TEST_SUITE_P(
                     LimitCase{"zero_limit_exactly", 0, 0, true, true}),
     [](const testing::TestParamInfo<LimitCase>& info) { return info.param.Name; });
 
+// A nil resistance leaves the utilisation without bound: words, never "INF", wherever it is shown.
+TEST(UtilisationText, WritesTheDecimalsAskedOrUnboundedInWords) {
+    EXPECT_EQ(UtilisationText(0.3554), "0,355");
+    EXPECT_EQ(UtilisationText(0.3554, 2), "0,36");
+    EXPECT_EQ(UtilisationText(std::numeric_limits<double>::infinity(), 2), "neograničen");
+}
+
 }  // namespace
 }  // namespace velmaro
