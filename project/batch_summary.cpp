@@ -29,15 +29,6 @@ void AddCell(std::string& out, const std::string& text, std::size_t width, bool 
     out += ' ';
 }
 
-// The cell of a group: its largest η, or the requirements' verdict, or "–" when the wall
-// was not calculated.
-std::string GroupCell(const TWallResult& result, const TCheckGroup& group) {
-    const std::optional<TGroupResult> value = GroupResult(result, group);
-    if (!value) return "–";
-    if (value->Eta < 0) return value->Passed ? "da" : "NE";
-    return UtilisationText(value->Eta, 2) + (value->Passed ? "" : "!");
-}
-
 // Every check name of the batch, in the order of first appearance.
 std::vector<std::string> CheckNames(const std::vector<TWallResult>& results) {
     std::vector<std::string> names;
@@ -83,12 +74,21 @@ std::optional<TGroupResult> GroupResult(const TWallResult& result, const TCheckG
     return value;
 }
 
+std::string GroupCell(const TWallResult& result, const TCheckGroup& group) {
+    const std::optional<TGroupResult> value = GroupResult(result, group);
+    if (!value) return "–";
+    if (value->Eta < 0) return value->Passed ? "da" : "NE";
+    return UtilisationText(value->Eta, 2) + (value->Passed ? "" : "!");
+}
+
 std::string_view Verdict(const TWallResult& result) {
     switch (result.Outcome) {
         case woPassed:
             return PassText(true);
         case woCheckFailed:
             return PassText(false);
+        case woNotComputed:
+            return NotComputedText;
         case woInputError:
         case woOtherError:
             break;

@@ -34,7 +34,14 @@ struct TGroupResult {
 };
 std::optional<TGroupResult> GroupResult(const TWallResult& result, const TCheckGroup& group);
 
-// "ZADOVOLJAVA", "NE ZADOVOLJAVA" or "POGREŠKA".
+// The cell of a group: its largest η ("!" after a failed one), or the requirements' verdict
+// ("da", "NE"), or "–" when the wall was not calculated or the group holds no check.
+std::string GroupCell(const TWallResult& result, const TCheckGroup& group);
+
+// The verdict of a wall that a cancelled batch left out.
+constexpr std::string_view NotComputedText = "nije proračunat";
+
+// "ZADOVOLJAVA", "NE ZADOVOLJAVA", "POGREŠKA" or NotComputedText.
 std::string_view Verdict(const TWallResult& result);
 
 // The summary table: wall, type, L, h, t, each group's largest η and the verdict, then the
