@@ -1,0 +1,233 @@
+// "Proračunaj sve" and the page "Pregled projekta": every wall of the project calculated on a
+// thread of its own, and the table of each wall's largest utilisation per group of checks.
+#include <QHeaderView>
+#include <QProgressBar>
+#include <QPushButton>
+#include <QStatusBar>
+#include <QTabWidget>
+#include <QTableWidget>
+#include <QVBoxLayout>
+#include <algorithm>
+
+#include "app/main_window.h"
+#include "calc/summary.h"
+#include "draw/figure_folder.h"
+#include "project/batch_summary.h"
+
+namespace velmaro {
+namespace {
+
+QString ToQString(std::string_view text) {
+    return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()));
+}
+
+// The columns before and after the groups of checks.
+constexpr std::array<std::string_view, 5> WallColumns = {"Zid", "Tip", "L [m]", "h [m]", "t [m]"};
+constexpr std::array<std::string_view, 3> SizeKeys = {"L", "H", "t"};
+constexpr int VerdictColumn = static_cast<int>(WallColumns.size() + CheckGroups.size());
+constexpr int NoteColumn = VerdictColumn + 1;
+
+const QColor PassedCell(214, 240, 214);
+const QColor FailedCell(246, 205, 205);
+const QColor NotComputedCell(225, 225, 225);
+
+// The note of a run whose wall has changed since.
+constexpr std::string_view NotCurrentText = "nije aktualno – ulazni podaci promijenjeni nakon proračuna";
+
+QString Text(const TWall& wall, std::string_view key) {
+    const auto it = wall.Values.find(std::string(key));
+    return it == wall.Values.end() ? QString() : ToQString(it->second);
+}
+
+QTableWidgetItem* Cell(const QString& text, Qt::Alignment alignment = Qt::AlignLeft | Qt::AlignVCenter) {
+    auto* item = new QTableWidgetItem(text);
+    item->setFlags(Qt::ItemIsSelectable | Qt::ItemIsEnabled);
+    item->setTextAlignment(alignment);
+    return item;
+}
+
+// Green when the group passed, red when it failed, grey when it was not calculated.
+QColor GroupColour(const std::optional<TGroupResult>& value) {
+    if (!value) return NotComputedCell;
+    return value->Passed ? PassedCell : FailedCell;
+}
+
+QColor VerdictColour(const TWallResult& result) {
+    switch (result.Outcome) {
+        case woPassed:
+            return PassedCell;
+        case woCheckFailed:
+        case woInputError:
+        case woOtherError:
+            return FailedCell;
+        case woNotComputed:
+            break;
+    }
+    return NotComputedCell;
+}
+
+}  // namespace
+
+void TfrmMain::BuildOverviewPage() {
+    auto* layout = new QVBoxLayout(tsOverview);
+    layout->setContentsMargins(0, 0, 0, 0);
+    tblOverview = new QTableWidget(tsOverview);
+    tblOverview->setObjectName("tblOverview");
+    QStringList headings;
+    for (std::string_view heading : WallColumns)
+        headings << ToQString(heading);
+    for (const TCheckGroup& group : CheckGroups)
+        headings << ToQString(group.Heading);
+    headings << "Ocjena"
+             << "Napomena";
+    tblOverview->setColumnCount(static_cast<int>(headings.size()));
+    tblOverview->setHorizontalHeaderLabels(headings);
+    tblOverview->verticalHeader()->hide();
+    tblOverview->setSelectionBehavior(QAbstractItemView::SelectRows);
+    tblOverview->setSelectionMode(QAbstractItemView::SingleSelection);
+    tblOverview->horizontalHeader()->setStretchLastSection(true);
+    layout->addWidget(tblOverview);
+    connect(tblOverview, &QTableWidget::cellDoubleClicked, this, [this](int row, int) {
+        SelectWall(row);
+        pcMain->setCurrentWidget(tsResults);
+    });
+    connect(pcMain, &QTabWidget::currentChanged, this, [this] {
+        if (pcMain->currentWidget() == tsOverview) ShowOverview();
+    });
+}
+
+void TfrmMain::BuildBatchProgress() {
+    pbBatch = new QProgressBar(FStatus);
+    pbBatch->setObjectName("pbBatch");
+    pbBatch->setFormat(QString::fromUtf8("Zid %v/%m"));
+    pbBatch->setMaximumWidth(220);
+    btnCancelBatch = new QPushButton(ToQString("Odustani"), FStatus);
+    btnCancelBatch->setObjectName("btnCancelBatch");
+    connect(btnCancelBatch, &QPushButton::clicked, this, &TfrmMain::CancelBatchClick);
+    FStatus->addPermanentWidget(pbBatch);
+    FStatus->addPermanentWidget(btnCancelBatch);
+    pbBatch->hide();
+    btnCancelBatch->hide();
+}
+
+void TfrmMain::ShowOverview() {
+    tblOverview->setRowCount(static_cast<int>(FProject.Walls.size()));
+    for (int row = 0; row < tblOverview->rowCount(); ++row) {
+        const TWall wall = WallAt(row);
+        const TWallRun* run = FSlots[row].Run.get();
+        const TWallResult result = run != nullptr ? run->Result : TWallResult{};
+        const bool current = run == nullptr || run->Input == wall;
+        tblOverview->setItem(row, 0, Cell(ToQString(wall.Name)));
+        tblOverview->setItem(row, 1, Cell(ToQString(WallTypeNames[wall.Type])));
+        for (int i = 0; i < 3; ++i)
+            tblOverview->setItem(row, 2 + i,
+                                 Cell(Text(wall, SizeKeys[i]), Qt::AlignRight | Qt::AlignVCenter));
+        for (std::size_t g = 0; g < CheckGroups.size(); ++g) {
+            QTableWidgetItem* cell =
+                Cell(ToQString(GroupCell(result, CheckGroups[g])), Qt::AlignRight | Qt::AlignVCenter);
+            cell->setBackground(GroupColour(GroupResult(result, CheckGroups[g])));
+            tblOverview->setItem(row, static_cast<int>(WallColumns.size() + g), cell);
+        }
+        QTableWidgetItem* verdict = Cell(ToQString(Verdict(result)));
+        verdict->setBackground(VerdictColour(result));
+        tblOverview->setItem(row, VerdictColumn, verdict);
+        tblOverview->setItem(row, NoteColumn, Cell(ToQString(current ? result.Message : NotCurrentText)));
+        for (int column = 0; column < tblOverview->columnCount(); ++column) {
+            QFont font = tblOverview->item(row, column)->font();
+            font.setItalic(!current);
+            tblOverview->item(row, column)->setFont(font);
+        }
+    }
+    tblOverview->resizeColumnsToContents();
+}
+
+void TfrmMain::KeepRun(const TInputData& input) {
+    auto run = std::make_shared<TWallRun>();
+    run->Input = WallFromSheet(*this);
+    run->Start = ++FRunCount;
+    run->Result.Checks = SummaryItems();
+    run->Result.Outcome = std::all_of(run->Result.Checks.begin(), run->Result.Checks.end(),
+                                      [](const TSummaryItem& item) { return item.Passed; })
+                              ? woPassed
+                              : woCheckFailed;
+    run->Report = FReport;
+    run->Figures = FFigures;
+    run->Pictures = FPictures;
+    run->Furniture = FFurniture;
+    run->Warnings = input.Warnings;
+    FSlots.at(FSelected).Run = std::move(run);
+    if (pcMain->currentWidget() == tsOverview) ShowOverview();
+}
+
+void TfrmMain::CalculateAllClick() {
+    if (FBatch != nullptr) return;
+    std::string folder;
+    try {
+        folder = FigureFolder();
+    } catch (const std::exception& e) {
+        ShowError(e.what());
+        return;
+    }
+    StoreSheet();
+    std::vector<TBatchWall> walls;
+    std::vector<std::uint64_t> ids;
+    for (std::size_t i = 0; i < FProject.Walls.size(); ++i) {
+        walls.push_back({FProject.Walls[i], {}});
+        ids.push_back(FSlots[i].Id);
+    }
+    const std::uint64_t start = ++FRunCount;
+    FBatch =
+        std::make_unique<TWindowBatch>(std::move(walls), std::move(ids), folder, FProject.Engineer, start);
+    pbBatch->setRange(0, static_cast<int>(FBatch->Count()));
+    pbBatch->setValue(0);
+    pbBatch->show();
+    btnCancelBatch->setEnabled(true);
+    btnCancelBatch->show();
+    btnCalculateAll->setEnabled(false);
+    pcMain->setCurrentWidget(tsOverview);
+    QProgressBar* bar = pbBatch;
+    FBatch->Start(
+        [bar](std::size_t done, std::size_t) {
+            QMetaObject::invokeMethod(
+                bar, [bar, done] { bar->setValue(static_cast<int>(done)); }, Qt::QueuedConnection);
+        },
+        [this, start] {
+            QMetaObject::invokeMethod(
+                this,
+                [this, start] {
+                    if (FBatch != nullptr && FBatch->StartedAt() == start) BatchFinished();
+                },
+                Qt::QueuedConnection);
+        });
+}
+
+void TfrmMain::CancelBatchClick() {
+    if (FBatch == nullptr) return;
+    FBatch->Cancel();
+    btnCancelBatch->setEnabled(false);
+}
+
+void TfrmMain::BatchFinished() {
+    pbBatch->hide();
+    btnCancelBatch->hide();
+    btnCalculateAll->setEnabled(true);
+    if (FBatch == nullptr) return;
+    const std::size_t total = FBatch->Count();
+    const auto runs = FBatch->Finish();
+    FBatch.reset();
+    for (const auto& kept : runs) {
+        const std::uint64_t id = kept.first;
+        const auto slot =
+            std::find_if(FSlots.begin(), FSlots.end(), [id](const TWallSlot& s) { return s.Id == id; });
+        // A wall deleted meanwhile has no slot; one calculated alone since keeps that run.
+        if (slot != FSlots.end() && (slot->Run == nullptr || slot->Run->Start < kept.second->Start))
+            slot->Run = kept.second;
+    }
+    ShowRun();
+    ShowOverview();
+    const QString counted = QString::fromUtf8("proračunato zidova: %1 od %2").arg(runs.size()).arg(total);
+    FStatus->showMessage(runs.size() == total ? QString::fromUtf8("Proračun je završen – ") + counted
+                                              : QString::fromUtf8("Proračun je prekinut – ") + counted);
+}
+
+}  // namespace velmaro
