@@ -85,7 +85,9 @@ void TfrmMain::BuildOverviewPage() {
     tblOverview->verticalHeader()->hide();
     tblOverview->setSelectionBehavior(QAbstractItemView::SelectRows);
     tblOverview->setSelectionMode(QAbstractItemView::SingleSelection);
-    tblOverview->horizontalHeader()->setStretchLastSection(true);
+    tblOverview->horizontalHeader()->setSectionResizeMode(QHeaderView::ResizeToContents);
+    tblOverview->horizontalHeader()->setSectionResizeMode(NoteColumn, QHeaderView::Stretch);
+    tblOverview->verticalHeader()->setDefaultSectionSize(tblOverview->fontMetrics().height() + 8);
     layout->addWidget(tblOverview);
     connect(tblOverview, &QTableWidget::cellDoubleClicked, this, [this](int row, int) {
         SelectWall(row);
@@ -131,14 +133,15 @@ void TfrmMain::ShowOverview() {
         QTableWidgetItem* verdict = Cell(ToQString(Verdict(result)));
         verdict->setBackground(VerdictColour(result));
         tblOverview->setItem(row, VerdictColumn, verdict);
-        tblOverview->setItem(row, NoteColumn, Cell(ToQString(current ? result.Message : NotCurrentText)));
+        QTableWidgetItem* note = Cell(ToQString(current ? result.Message : NotCurrentText));
+        note->setToolTip(note->text());
+        tblOverview->setItem(row, NoteColumn, note);
         for (int column = 0; column < tblOverview->columnCount(); ++column) {
             QFont font = tblOverview->item(row, column)->font();
             font.setItalic(!current);
             tblOverview->item(row, column)->setFont(font);
         }
     }
-    tblOverview->resizeColumnsToContents();
 }
 
 void TfrmMain::KeepRun(const TInputData& input) {

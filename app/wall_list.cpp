@@ -31,12 +31,15 @@ QPushButton* AddButton(QWidget* parent, QGridLayout* grid, const char* name, std
     return button;
 }
 
+constexpr std::string_view ProjectNameKey = "proj";
+
 // A wall of `wallType` with that type's preset sheet, its preset behaviour factor in "q",
-// named `name`.
-TWall PresetWall(int wallType, const std::string& name) {
+// named `name`, in the project `project` (the sheet's "Naziv projekta").
+TWall PresetWall(int wallType, const std::string& name, const std::string& project) {
     MapSheet sheet;
     ClickWallType(sheet, wallType);
     sheet.SetText(WallNameKey, name);
+    sheet.SetText(ProjectNameKey, project);
     return WallFromSheet(sheet);
 }
 
@@ -180,7 +183,7 @@ void TfrmMain::InsertWall(int index, TWall wall) {
 
 void TfrmMain::NewWallClick(int wallType) {
     const std::string name = "Z" + std::to_string(FProject.Walls.size() + 1);
-    InsertWall(static_cast<int>(FProject.Walls.size()), PresetWall(wallType, name));
+    InsertWall(static_cast<int>(FProject.Walls.size()), PresetWall(wallType, name, GetText(ProjectNameKey)));
 }
 
 void TfrmMain::CopyWallClick() {

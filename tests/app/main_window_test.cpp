@@ -1260,14 +1260,16 @@ class MainWindowTest : public QObject {
         QCOMPARE(WallNames(), (QStringList{"Z1 – prizemlje, os A", "Z2"}));
     }
 
-    // A new wall starts from the preset sheet of its type, with that type's behaviour factor;
-    // each wall keeps what was typed on its sheet.
+    // A new wall starts from the preset sheet of its type, with that type's behaviour factor,
+    // in the project of the wall before; each wall keeps what was typed on its sheet.
     void editsBelongToTheSelectedWall() {
         Type("L", "7,5");
+        Type("proj", "Kuca Horvat");
         Apply({"new 1"});
         QVERIFY(Find<QRadioButton>("rbWallType1")->isChecked());
         QCOMPARE(Edit("q")->text(), QString("2,5"));
         QCOMPARE(Edit("L")->text(), QString("5,00"));
+        QCOMPARE(Edit("proj")->text(), QString("Kuca Horvat"));
         QVERIFY(Find<QGroupBox>("Armatura (armirano i omeđeno ziđe)")->isEnabled());
         Type("L", "3,1");
         Apply({"select 0"});
