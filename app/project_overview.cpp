@@ -85,8 +85,7 @@ void TfrmMain::BuildOverviewPage() {
     tblOverview->verticalHeader()->hide();
     tblOverview->setSelectionBehavior(QAbstractItemView::SelectRows);
     tblOverview->setSelectionMode(QAbstractItemView::SingleSelection);
-    tblOverview->horizontalHeader()->setSectionResizeMode(QHeaderView::ResizeToContents);
-    tblOverview->horizontalHeader()->setSectionResizeMode(NoteColumn, QHeaderView::Stretch);
+    tblOverview->horizontalHeader()->setStretchLastSection(true);
     tblOverview->verticalHeader()->setDefaultSectionSize(tblOverview->fontMetrics().height() + 8);
     layout->addWidget(tblOverview);
     connect(tblOverview, &QTableWidget::cellDoubleClicked, this, [this](int row, int) {
@@ -142,6 +141,10 @@ void TfrmMain::ShowOverview() {
             tblOverview->item(row, column)->setFont(font);
         }
     }
+    // Once the rows are in: columns sized to their contents while the rows go in would measure
+    // every row again for each cell. The note takes the room left, its whole text in its tip.
+    for (int column = 0; column < NoteColumn; ++column)
+        tblOverview->resizeColumnToContents(column);
 }
 
 void TfrmMain::KeepRun(const TInputData& input) {
