@@ -278,6 +278,8 @@ class TfrmMain : public QWidget, public ParameterSheet {
     // Opens the sheet at the first of `keys`, focused, and frames each field in red until it
     // is edited.
     void MarkFields(const std::vector<std::string>& keys);
+    // Every field framed by MarkFields goes back to normal.
+    void UnmarkFields();
     // Shows the warnings of the last run's input in the band over the sheet and the status bar.
     void ShowWarnings(const std::vector<TInputWarning>& warnings);
     // Any edit after a run: the bands over the results say that they are out of date.

@@ -147,6 +147,7 @@ void TfrmMain::ShowWall(int index) {
     FSelected = index;
     const TWall& wall = FProject.Walls.at(index);
     ApplyWall(wall, *this);
+    UnmarkFields();
     FShownWallType = wall.Type;
     EnableGroupsOfWallType();
     FillWallList();
@@ -219,11 +220,14 @@ void TfrmMain::MoveWallClick(int step) {
 }
 
 std::optional<std::string> TfrmMain::AskWallName(const std::string& name) {
-    bool accepted = false;
-    const QString typed = QInputDialog::getText(this, ToQString("Preimenuj"), ToQString("Oznaka zida"),
-                                                QLineEdit::Normal, ToQString(name), &accepted);
-    if (!accepted) return std::nullopt;
-    return typed.toUtf8().toStdString();
+    QInputDialog dialog(this);
+    dialog.setObjectName("dlgWallName");
+    dialog.setWindowTitle(ToQString("Preimenuj"));
+    dialog.setLabelText(ToQString("Oznaka zida"));
+    dialog.setTextValue(ToQString(name));
+    dialog.setCancelButtonText(ToQString("Odustani"));
+    if (dialog.exec() != QDialog::Accepted) return std::nullopt;
+    return dialog.textValue().toUtf8().toStdString();
 }
 
 bool TfrmMain::ConfirmDeleteWall(const std::string& name) {

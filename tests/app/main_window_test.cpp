@@ -1271,13 +1271,16 @@ class MainWindowTest : public QObject {
         QCOMPARE(Edit("L")->text(), QString("5,00"));
         QCOMPARE(Edit("proj")->text(), QString("Kuca Horvat"));
         QVERIFY(Find<QGroupBox>("Armatura (armirano i omeđeno ziđe)")->isEnabled());
-        Type("L", "3,1");
+        Type("L", "x");
+        Window->CalculateClick();  // frames L of this wall, and of no other
+        QVERIFY(Edit("L")->property("marked").toBool());
         Apply({"select 0"});
+        QVERIFY(!Edit("L")->property("marked").toBool());
         QCOMPARE(Edit("L")->text(), QString("7,5"));
         QVERIFY(Find<QRadioButton>("rbWallType0")->isChecked());
         QVERIFY(!Find<QGroupBox>("Armatura (armirano i omeđeno ziđe)")->isEnabled());
         Apply({"select 1"});
-        QCOMPARE(Edit("L")->text(), QString("3,1"));
+        QCOMPARE(Edit("L")->text(), QString("x"));
         QCOMPARE(Window->Project().Walls[0].Values.at("L"), std::string("7,5"));
     }
 
