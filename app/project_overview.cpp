@@ -21,10 +21,10 @@ QString ToQString(std::string_view text) {
     return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()));
 }
 
-// The columns before and after the groups of checks.
-constexpr std::array<std::string_view, 5> WallColumns = {"Zid", "Tip", "L [m]", "h [m]", "t [m]"};
-constexpr std::array<std::string_view, 3> SizeKeys = {"L", "H", "t"};
-constexpr int VerdictColumn = static_cast<int>(WallColumns.size() + CheckGroups.size());
+// The columns: the wall, its type, its sizes, the groups of checks, the verdict and the note.
+constexpr int SizeColumn = 2;
+constexpr int GroupColumn = SizeColumn + static_cast<int>(SizeColumns.size());
+constexpr int VerdictColumn = GroupColumn + static_cast<int>(CheckGroups.size());
 constexpr int NoteColumn = VerdictColumn + 1;
 
 const QColor PassedCell(214, 240, 214);
@@ -66,6 +66,35 @@ QColor VerdictColour(const TWallResult& result) {
     return NotComputedCell;
 }
 
+// The row of `wall`, whose last run is `run` (none before its first).
+void FillOverviewRow(QTableWidget& table, int row, const TWall& wall, const TWallRun* run) {
+    const TWallResult result = run != nullptr ? run->Result : TWallResult{};
+    const bool current = run == nullptr || run->Input == wall;
+    table.setItem(row, 0, Cell(ToQString(wall.Name)));
+    table.setItem(row, 1, Cell(ToQString(WallTypeNames[wall.Type])));
+    for (std::size_t i = 0; i < SizeColumns.size(); ++i) {
+        table.setItem(row, SizeColumn + static_cast<int>(i),
+                      Cell(Text(wall, SizeColumns[i].Key), Qt::AlignRight | Qt::AlignVCenter));
+    }
+    for (std::size_t i = 0; i < CheckGroups.size(); ++i) {
+        QTableWidgetItem* cell =
+            Cell(ToQString(GroupCell(result, CheckGroups[i])), Qt::AlignRight | Qt::AlignVCenter);
+        cell->setBackground(GroupColour(GroupResult(result, CheckGroups[i])));
+        table.setItem(row, GroupColumn + static_cast<int>(i), cell);
+    }
+    QTableWidgetItem* verdict = Cell(ToQString(Verdict(result)));
+    verdict->setBackground(VerdictColour(result));
+    table.setItem(row, VerdictColumn, verdict);
+    QTableWidgetItem* note = Cell(ToQString(current ? result.Message : NotCurrentText));
+    note->setToolTip(note->text());
+    table.setItem(row, NoteColumn, note);
+    for (int column = 0; column < table.columnCount(); ++column) {
+        QFont font = table.item(row, column)->font();
+        font.setItalic(!current);
+        table.item(row, column)->setFont(font);
+    }
+}
+
 }  // namespace
 
 void TfrmMain::BuildOverviewPage() {
@@ -73,9 +102,9 @@ void TfrmMain::BuildOverviewPage() {
     layout->setContentsMargins(0, 0, 0, 0);
     tblOverview = new QTableWidget(tsOverview);
     tblOverview->setObjectName("tblOverview");
-    QStringList headings;
-    for (std::string_view heading : WallColumns)
-        headings << ToQString(heading);
+    QStringList headings = {"Zid", "Tip"};
+    for (const TSizeColumn& size : SizeColumns)
+        headings << ToQString(size.Heading);
     for (const TCheckGroup& group : CheckGroups)
         headings << ToQString(group.Heading);
     headings << "Ocjena"
@@ -113,34 +142,8 @@ void TfrmMain::BuildBatchProgress() {
 
 void TfrmMain::ShowOverview() {
     tblOverview->setRowCount(static_cast<int>(FProject.Walls.size()));
-    for (int row = 0; row < tblOverview->rowCount(); ++row) {
-        const TWall wall = WallAt(row);
-        const TWallRun* run = FSlots[row].Run.get();
-        const TWallResult result = run != nullptr ? run->Result : TWallResult{};
-        const bool current = run == nullptr || run->Input == wall;
-        tblOverview->setItem(row, 0, Cell(ToQString(wall.Name)));
-        tblOverview->setItem(row, 1, Cell(ToQString(WallTypeNames[wall.Type])));
-        for (int i = 0; i < 3; ++i)
-            tblOverview->setItem(row, 2 + i,
-                                 Cell(Text(wall, SizeKeys[i]), Qt::AlignRight | Qt::AlignVCenter));
-        for (std::size_t g = 0; g < CheckGroups.size(); ++g) {
-            QTableWidgetItem* cell =
-                Cell(ToQString(GroupCell(result, CheckGroups[g])), Qt::AlignRight | Qt::AlignVCenter);
-            cell->setBackground(GroupColour(GroupResult(result, CheckGroups[g])));
-            tblOverview->setItem(row, static_cast<int>(WallColumns.size() + g), cell);
-        }
-        QTableWidgetItem* verdict = Cell(ToQString(Verdict(result)));
-        verdict->setBackground(VerdictColour(result));
-        tblOverview->setItem(row, VerdictColumn, verdict);
-        QTableWidgetItem* note = Cell(ToQString(current ? result.Message : NotCurrentText));
-        note->setToolTip(note->text());
-        tblOverview->setItem(row, NoteColumn, note);
-        for (int column = 0; column < tblOverview->columnCount(); ++column) {
-            QFont font = tblOverview->item(row, column)->font();
-            font.setItalic(!current);
-            tblOverview->item(row, column)->setFont(font);
-        }
-    }
+    for (int row = 0; row < tblOverview->rowCount(); ++row)
+        FillOverviewRow(*tblOverview, row, WallAt(row), FSlots[row].Run.get());
     // Once the rows are in: columns sized to their contents while the rows go in would measure
     // every row again for each cell. The note takes the room left, its whole text in its tip.
     for (int column = 0; column < NoteColumn; ++column)

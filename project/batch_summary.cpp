@@ -100,8 +100,8 @@ std::string SummaryTable(const std::vector<TBatchWall>& walls, const std::vector
     std::string out;
     AddCell(out, "Zid", NameWidth, false);
     AddCell(out, "Tip", TypeWidth, false);
-    for (const char* size : {"L [m]", "h [m]", "t [m]"})
-        AddCell(out, size, SizeWidth, true);
+    for (const TSizeColumn& size : SizeColumns)
+        AddCell(out, std::string(size.Heading), SizeWidth, true);
     for (const TCheckGroup& group : CheckGroups)
         AddCell(out, std::string(group.Heading), EtaWidth, true);
     out += " Ocjena\n";
@@ -110,8 +110,8 @@ std::string SummaryTable(const std::vector<TBatchWall>& walls, const std::vector
         const TWall& wall = walls[i].Wall;
         AddCell(out, wall.Name, NameWidth, false);
         AddCell(out, std::string(WallTypeKeys[wall.Type]), TypeWidth, false);
-        for (const char* key : {"L", "H", "t"})
-            AddCell(out, Text(wall, key), SizeWidth, true);
+        for (const TSizeColumn& size : SizeColumns)
+            AddCell(out, Text(wall, size.Key), SizeWidth, true);
         for (const TCheckGroup& group : CheckGroups)
             AddCell(out, GroupCell(results[i], group), EtaWidth, true);
         out += " " + std::string(Verdict(results[i])) + "\n";

@@ -26,6 +26,14 @@ constexpr std::array<TCheckGroup, 5> CheckGroups = {{
     {"4.5", "Savij."},    // in-plane flexure
 }};
 
+// A size of the wall the summary shows: its key and its column heading.
+struct TSizeColumn {
+    std::string_view Key;
+    std::string_view Heading;
+};
+
+constexpr std::array<TSizeColumn, 3> SizeColumns = {{{"L", "L [m]"}, {"H", "h [m]"}, {"t", "t [m]"}}};
+
 // The result of one group of a wall: none when the wall was not calculated or the group
 // holds no check.
 struct TGroupResult {
