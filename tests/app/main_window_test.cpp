@@ -1413,6 +1413,30 @@ class MainWindowTest : public QObject {
         }
     }
 
+    // A batch still running ends with the project it calculates: another project opened gets
+    // none of its results, and a window closed waits for it instead of crashing.
+    void batchEndsWithItsProject_data() {
+        QTest::addColumn<bool>("close");
+        QTest::newRow("Novi while the batch runs") << false;
+        QTest::newRow("closing the window while the batch runs") << true;
+    }
+    void batchEndsWithItsProject() {
+        QFETCH(bool, close);
+        AddWalls(20);
+        Find<QPushButton>("btnCalculateAll")->click();
+        Window->Answer = TSaveAnswer::Discard;
+        if (close) {
+            Window.reset();
+            return;
+        }
+        Window->NewClick();
+        QVERIFY(!Window->BatchRunning());
+        QVERIFY(Find<QWidget>("pbBatch")->isHidden());
+        QTest::qWait(50);  // the batch's last word, if any, arrives now
+        QCOMPARE(WallNames(), QStringList{"Z1 – prizemlje, os A"});
+        QCOMPARE(Window->WallRun(0), nullptr);
+    }
+
     // A wall whose input changed after its run is marked as not current, in the overview and
     // over its results once it is shown again.
     void changedWallIsMarkedNotCurrent() {
