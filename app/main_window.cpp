@@ -140,7 +140,8 @@ TWaitCursor::~TWaitCursor() {
     QApplication::restoreOverrideCursor();
 }
 
-TfrmMain::TfrmMain() : FProject(PresetProject()), FSlots{{FNextId++, nullptr}} {
+TfrmMain::TfrmMain() : FProject(PresetProject()) {
+    FSlots.push_back({FNextId++, nullptr});
     resize(1010 + WallListWidth, 760);
     setFont(WindowFont());
     BuildUI();

@@ -83,7 +83,7 @@ class TfrmMain : public QWidget, public ParameterSheet {
     // "Podaci o projektu…": the project's name, engineer, company and note.
     void ProjectInfoClick();
 
-    // "Novi zid": a wall of `wallType` with that type's preset sheet, after the selected one.
+    // "Novi zid": a wall of `wallType` with that type's preset sheet, at the end of the list.
     void NewWallClick(int wallType);
     // "Kopiraj zid": a copy of the selected wall, after it, under a name of its own.
     void CopyWallClick();
