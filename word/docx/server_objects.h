@@ -1,6 +1,7 @@
 // The automation objects of the .docx server, one member table each, acting on the document
-// model: the application, its documents and selection, ranges, fonts, paragraph formats,
-// styles, page setup, inline pictures and tables. Each object's members are in a file of its
+// model: the application, its documents and selection, ranges, fonts, paragraph formats and
+// their tab stops, styles, page setup, sections with their headers and footers, fields,
+// inline pictures and tables. Each object's members are in a file of its
 // own (server_<object>.cpp); what they share is here.
 #pragma once
 
@@ -163,6 +164,18 @@ class TParagraphFormatObject : public TServerObject {
     std::function<void(const TParagraphEditor&)> Edit;
 };
 
+// The tab stops of a paragraph format: Add sets one at a position in points.
+class TTabStopsObject : public TServerObject {
+  public:
+    explicit TTabStopsObject(std::function<void(const TParagraphEditor&)> edit) : Edit(std::move(edit)) {}
+
+  protected:
+    Variant Member(TInvokeKind kind, std::string_view member, std::span<const Variant> args) override;
+
+  private:
+    std::function<void(const TParagraphEditor&)> Edit;
+};
+
 class TStylesObject : public TServerObject {
   protected:
     Variant Member(TInvokeKind kind, std::string_view member, std::span<const Variant> args) override;
@@ -182,6 +195,47 @@ class TStyleObject : public TServerObject {
 class TPageSetupObject : public TServerObject {
   public:
     explicit TPageSetupObject(std::shared_ptr<TDocxDocument> document) : Document(std::move(document)) {}
+
+  protected:
+    Variant Member(TInvokeKind kind, std::string_view member, std::span<const Variant> args) override;
+
+  private:
+    std::shared_ptr<TDocxDocument> Document;
+};
+
+// A section of a document: its Headers and Footers. The document has the one section.
+class TSectionObject : public TServerObject {
+  public:
+    TSectionObject(TStateRef state, std::shared_ptr<TDocxDocument> document)
+        : State(std::move(state)), Document(std::move(document)) {}
+
+  protected:
+    Variant Member(TInvokeKind kind, std::string_view member, std::span<const Variant> args) override;
+
+  private:
+    TStateRef State;
+    std::shared_ptr<TDocxDocument> Document;
+};
+
+// The header or the footer of every page: its Range.
+class THeaderFooterObject : public TServerObject {
+  public:
+    THeaderFooterObject(TStateRef state, std::shared_ptr<TDocxDocument> document, TStory& story)
+        : State(std::move(state)), Document(std::move(document)), Story(story) {}
+
+  protected:
+    Variant Member(TInvokeKind kind, std::string_view member, std::span<const Variant> args) override;
+
+  private:
+    TStateRef State;
+    std::shared_ptr<TDocxDocument> Document;
+    TStory& Story;
+};
+
+// The fields of a range: Add puts a page number or page count field at an insertion point.
+class TFieldsObject : public TServerObject {
+  public:
+    explicit TFieldsObject(std::shared_ptr<TDocxDocument> document) : Document(std::move(document)) {}
 
   protected:
     Variant Member(TInvokeKind kind, std::string_view member, std::span<const Variant> args) override;
@@ -267,21 +321,33 @@ class TRowsObject : public TServerObject {
     TTableContext Table;
 };
 
-// A row or a cell of a table: its Range and, for a row, its Shading.
-class TTablePartObject : public TServerObject {
+// A row of a table: its Range, its Shading and whether it is a heading row.
+class TRowObject : public TServerObject {
   public:
-    TTablePartObject(Variant range, std::function<Variant()> shading)
-        : RangeVariant(std::move(range)), ShadingOf(std::move(shading)) {}
+    TRowObject(TTableContext table, int row) : Table(std::move(table)), Row(row) {}
+
+  protected:
+    Variant Member(TInvokeKind kind, std::string_view member, std::span<const Variant> args) override;
+
+  private:
+    TTableContext Table;
+    int Row;
+};
+
+// A cell of a table: its Range.
+class TCellObject : public TServerObject {
+  public:
+    explicit TCellObject(Variant range) : RangeVariant(std::move(range)) {}
 
   protected:
     Variant Member(TInvokeKind kind, std::string_view member, std::span<const Variant> args) override;
 
   private:
     Variant RangeVariant;
-    std::function<Variant()> ShadingOf;
 };
 
-// A setter of one property (Borders.Enable, Shading.BackgroundPatternColor).
+// A setter of one property (Borders.Enable, Shading.BackgroundPatternColor, a border's
+// LineStyle, a document property's Value).
 class TPropertyObject : public TServerObject {
   public:
     TPropertyObject(std::string_view property, std::function<void(const Variant&)> set)
@@ -293,6 +359,19 @@ class TPropertyObject : public TServerObject {
   private:
     std::string_view Property;
     std::function<void(const Variant&)> Setter;
+};
+
+// A collection reached through its Item method (Sections, Headers, Footers, a paragraph's
+// Borders, BuiltInDocumentProperties): `item` gives the member for the index or name sent.
+class TItemsObject : public TServerObject {
+  public:
+    explicit TItemsObject(std::function<Variant(const Variant&)> item) : ItemOf(std::move(item)) {}
+
+  protected:
+    Variant Member(TInvokeKind kind, std::string_view member, std::span<const Variant> args) override;
+
+  private:
+    std::function<Variant(const Variant&)> ItemOf;
 };
 
 }  // namespace velmaro::docx

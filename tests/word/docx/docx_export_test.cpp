@@ -27,12 +27,13 @@ class DocxExportTest : public testing::Test {
     test::TempFigureFolder Folder;
     const std::string Figure = Folder.Path() + "slika_01_pogled.jpg";
     const std::string Path = Folder.Path() + "izvjestaj.docx";
+    TPageFurniture Furniture{"Stambena zgrada", "Z1", "Ivan Horvat", "16. 12. 2026."};
     TReport Report;
     pugi::xml_document Document;
     std::map<std::string, std::string> Parts;
 
     void ExportAndRead() {
-        docx::ExportToDocxFile(Report, Path);
+        docx::ExportToDocxFile(Report, Furniture, Path);
         ReadBack();
     }
     void ReadBack() {
@@ -52,7 +53,7 @@ class DocxExportTest : public testing::Test {
     }
 };
 
-TEST_F(DocxExportTest, ThePackageHoldsTheDocumentItsStylesAndPictures) {
+TEST_F(DocxExportTest, ThePackageHoldsTheDocumentItsStylesPicturesFurnitureAndProperties) {
     test::WriteJpeg(Figure, 820, 520, 96);
     Report.AddTitle("VELMARO");
     Report.AddFigure(Figure, "Slika 1: Pogled");
@@ -62,9 +63,10 @@ TEST_F(DocxExportTest, ThePackageHoldsTheDocumentItsStylesAndPictures) {
     for (const auto& [name, data] : Parts)
         names.push_back(name);
     EXPECT_EQ(names,
-              (std::vector<std::string>{"[Content_Types].xml", "_rels/.rels", "word/_rels/document.xml.rels",
-                                        "word/document.xml", "word/media/image1.jpeg", "word/settings.xml",
-                                        "word/styles.xml"}));
+              (std::vector<std::string>{"[Content_Types].xml", "_rels/.rels", "docProps/core.xml",
+                                        "word/_rels/document.xml.rels", "word/document.xml",
+                                        "word/footer1.xml", "word/header1.xml", "word/media/image1.jpeg",
+                                        "word/settings.xml", "word/styles.xml"}));
     for (const auto& [name, data] : Parts) {
         if (!name.ends_with(".jpeg")) {
             pugi::xml_document xml;
@@ -112,7 +114,7 @@ TEST_F(DocxExportTest, AnExportEndedByAnErrorSavesTheDocumentBuiltSoFar) {
     Report.AddFigure(Figure, "Slika 1: Pogled");
     Report.AddText("Nakon slike");
     try {
-        docx::ExportToDocxFile(Report, Path);
+        docx::ExportToDocxFile(Report, Furniture, Path);
         FAIL() << "the export did not fail";
     } catch (const std::runtime_error& e) {
         EXPECT_EQ(std::string(e.what()),
@@ -129,7 +131,7 @@ TEST_F(DocxExportTest, AnExportEndedByAnErrorNeverReplacesADocument) {
     std::ofstream(Figure) << "not a picture";
     Report.AddTitle("Prije slike");
     Report.AddFigure(Figure, "Slika 1: Pogled");
-    EXPECT_THROW(docx::ExportToDocxFile(Report, Path), std::runtime_error);
+    EXPECT_THROW(docx::ExportToDocxFile(Report, Furniture, Path), std::runtime_error);
     EXPECT_EQ(FileBytes(Path), "good document");
     EXPECT_EQ(FolderEntries(), std::vector<std::string>{"izvjestaj.docx"});
 }
@@ -141,7 +143,7 @@ TEST_F(DocxExportTest, SavesThroughASymbolicLinkOntoItsTargetKeepingItsPermissio
     ASSERT_EQ(chmod(target.c_str(), 0640), 0);
     std::filesystem::create_symlink("dokumenti/izvjestaj.docx", Path);
     Report.AddTitle("VELMARO");
-    docx::ExportToDocxFile(Report, Path);
+    docx::ExportToDocxFile(Report, Furniture, Path);
     EXPECT_TRUE(std::filesystem::is_symlink(Path));
     EXPECT_TRUE(FileBytes(target).starts_with("PK"));
     struct stat info {};
@@ -174,7 +176,7 @@ TEST_P(DocxRefusedPathTest, IsAnErrorWithTheTrueReasonAndChangesNothing) {
     const std::string path = GetParam().Path(Folder.Path(), Figure);
     const std::vector<std::string> before = FolderEntries();
     try {
-        docx::ExportToDocxFile(Report, path);
+        docx::ExportToDocxFile(Report, Furniture, path);
         FAIL() << "the export did not fail";
     } catch (const std::runtime_error& e) {
         EXPECT_EQ(std::string(e.what()),
@@ -219,7 +221,7 @@ INSTANTIATE_TEST_SUITE_P(
 TEST_F(DocxExportTest, AFileThatCannotBeWrittenIsReported) {
     Report.AddTitle("VELMARO");
     const std::string missing = Folder.Path() + "nema/izvjestaj.docx";
-    EXPECT_THROW(docx::ExportToDocxFile(Report, missing), std::runtime_error);
+    EXPECT_THROW(docx::ExportToDocxFile(Report, Furniture, missing), std::runtime_error);
     EXPECT_TRUE(FolderEntries().empty());
 }
 
