@@ -7,13 +7,28 @@
 #include <filesystem>
 #include <fstream>
 #include <functional>
+#include <regex>
 #include <sstream>
 
+#include "report/version.h"
 #include "support/test_support.h"
 #include "word/docx/docx_test_support.h"
 
 namespace velmaro {
 namespace {
+
+// The text a part shows, a tab as "\t" and a field as its code in brackets.
+std::string ShownText(const pugi::xml_node& node) {
+    std::string text;
+    for (pugi::xml_node child : node.children()) {
+        const std::string name = child.name();
+        if (name == "w:t") text += child.text().get();
+        if (name == "w:tab" && std::string(node.name()) == "w:r") text += "\t";
+        if (name == "w:fldSimple") text += "[" + std::string(child.attribute("w:instr").value()) + "]";
+        if (name != "w:fldSimple") text += ShownText(child);
+    }
+    return text;
+}
 
 std::string FileBytes(const std::string& path) {
     std::ifstream file(path, std::ios::binary);
@@ -106,6 +121,65 @@ TEST_F(DocxExportTest, WritesTheFormattingAsWordprocessingML) {
     EXPECT_EQ(Find("//w:pgMar"),
               "<w:pgMar w:top=\"1134\" w:right=\"1134\" w:bottom=\"1134\" w:left=\"1248\" w:header=\"708\" "
               "w:footer=\"708\" w:gutter=\"0\"/>");
+}
+
+TEST_F(DocxExportTest, WritesTheFurnitureThePropertiesRepeatedHeadersAndFailedRows) {
+    Report.AddTitle("VELMARO – Armirano ziđe");
+    Report.AddTableHeader("Provjera", "Vrsta", "{eta}", "Rezultat");
+    Report.AddTableRow("Tlak", "nosivost", "0,50", "ZADOVOLJAVA");
+    Report.AddTableRow("Mort", "konstrukcijski", "–", "NE ZADOVOLJAVA", false);
+    ExportAndRead();
+
+    EXPECT_EQ(Find("//w:tr[1]/w:trPr"), "<w:trPr><w:cantSplit/><w:tblHeader/></w:trPr>");
+    EXPECT_EQ(Find("//w:tr[2]/w:trPr"), "<w:trPr><w:cantSplit/></w:trPr>");
+    EXPECT_EQ(Find("//w:tr[2]/w:tc[4]/w:p/w:r/w:rPr"),
+              "<w:rPr><w:sz w:val=\"18\"/><w:szCs w:val=\"18\"/></w:rPr>");
+    EXPECT_EQ(Find("//w:tr[3]/w:tc[4]/w:p/w:r/w:rPr"),
+              "<w:rPr><w:b/><w:color w:val=\"C00000\"/><w:sz w:val=\"18\"/><w:szCs w:val=\"18\"/></w:rPr>");
+
+    // The section refers to the header and footer parts.
+    const std::string rels = Parts["word/_rels/document.xml.rels"];
+    for (const char* reference : {"//w:headerReference", "//w:footerReference"}) {
+        const std::string id = Document.select_node(reference).node().attribute("r:id").value();
+        EXPECT_NE(rels.find("Id=\"" + id + "\""), std::string::npos) << reference;
+    }
+    EXPECT_NE(rels.find("Target=\"header1.xml\""), std::string::npos);
+    EXPECT_NE(rels.find("Target=\"footer1.xml\""), std::string::npos);
+    pugi::xml_document header, footer, core;
+    test::ParseXml(header, Parts["word/header1.xml"]);
+    test::ParseXml(footer, Parts["word/footer1.xml"]);
+    test::ParseXml(core, Parts["docProps/core.xml"]);
+    EXPECT_EQ(ShownText(header), "Projekt: Stambena zgrada\tOznaka zida: Z1");
+    EXPECT_EQ(ShownText(footer), "16. 12. 2026.   Ivan Horvat\tStranica [ PAGE ] od [ NUMPAGES ]\tVelmaro " +
+                                     std::string(ProgramVersion));
+
+    EXPECT_NE(
+        Parts["_rels/.rels"].find("relationships/metadata/core-properties\" Target=\"docProps/core.xml\""),
+        std::string::npos);
+    EXPECT_EQ(std::string(core.select_node("//dc:title").node().text().get()), "Proračun zida – Z1");
+    EXPECT_EQ(std::string(core.select_node("//dc:creator").node().text().get()), "Ivan Horvat");
+    const pugi::xml_node created = core.select_node("//dcterms:created").node();
+    EXPECT_EQ(std::string(created.attribute("xsi:type").value()), "dcterms:W3CDTF");
+    EXPECT_TRUE(std::regex_match(created.text().get(), std::regex(R"(\d{4}-\d\d-\d\dT\d\d:\d\d:\d\dZ)")))
+        << created.text().get();
+}
+
+// Nothing known of the setting: no header part, no title or author; the footer still
+// numbers the pages.
+TEST_F(DocxExportTest, AnEmptyFurnitureLeavesOutTheHeaderAndTheUnknownProperties) {
+    Furniture = {};
+    Report.AddText("Tekst");
+    ExportAndRead();
+    EXPECT_EQ(Parts.count("word/header1.xml"), 0u);
+    EXPECT_TRUE(Document.select_node("//w:headerReference").node().empty());
+    pugi::xml_document footer, core;
+    test::ParseXml(footer, Parts["word/footer1.xml"]);
+    test::ParseXml(core, Parts["docProps/core.xml"]);
+    EXPECT_EQ(ShownText(footer),
+              "\tStranica [ PAGE ] od [ NUMPAGES ]\tVelmaro " + std::string(ProgramVersion));
+    EXPECT_TRUE(core.select_node("//dc:title").node().empty());
+    EXPECT_TRUE(core.select_node("//dc:creator").node().empty());
+    EXPECT_FALSE(core.select_node("//dcterms:created").node().empty());
 }
 
 TEST_F(DocxExportTest, AnExportEndedByAnErrorSavesTheDocumentBuiltSoFar) {
