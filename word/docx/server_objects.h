@@ -73,6 +73,17 @@ class TServerObject : public AutomationObject {
     }
 };
 
+// An object of one document: the document and the application whose selection it may move.
+class TDocumentPartObject : public TServerObject {
+  public:
+    TDocumentPartObject(TStateRef state, std::shared_ptr<TDocxDocument> document)
+        : State(std::move(state)), Document(std::move(document)) {}
+
+  protected:
+    TStateRef State;
+    std::shared_ptr<TDocxDocument> Document;
+};
+
 using TRunEditor = std::function<void(TRunFormat&)>;
 using TParagraphEditor = std::function<void(TParagraphFormat&)>;
 
@@ -98,17 +109,12 @@ class TDocumentsObject : public TServerObject {
     TStateRef State;
 };
 
-class TDocumentObject : public TServerObject {
+class TDocumentObject : public TDocumentPartObject {
   public:
-    TDocumentObject(TStateRef state, std::shared_ptr<TDocxDocument> document)
-        : State(std::move(state)), Document(std::move(document)) {}
+    using TDocumentPartObject::TDocumentPartObject;
 
   protected:
     Variant Member(TInvokeKind kind, std::string_view member, std::span<const Variant> args) override;
-
-  private:
-    TStateRef State;
-    std::shared_ptr<TDocxDocument> Document;
 };
 
 class TSelectionObject : public TServerObject {
@@ -122,10 +128,10 @@ class TSelectionObject : public TServerObject {
     TStateRef State;
 };
 
-class TRangeObject : public TServerObject {
+class TRangeObject : public TDocumentPartObject {
   public:
     TRangeObject(TStateRef state, std::shared_ptr<TDocxDocument> document, TRange range)
-        : State(std::move(state)), Document(std::move(document)), Range(std::move(range)) {}
+        : TDocumentPartObject(std::move(state), std::move(document)), Range(std::move(range)) {}
 
     std::shared_ptr<TDocxDocument> Owner() const { return Document; }
     const TRange& Covered() const { return Range; }
@@ -134,10 +140,13 @@ class TRangeObject : public TServerObject {
     Variant Member(TInvokeKind kind, std::string_view member, std::span<const Variant> args) override;
 
   private:
-    TStateRef State;
-    std::shared_ptr<TDocxDocument> Document;
     TRange Range;
 };
+
+// The insertion point that the range object `range` covers in `document`; raises `refusal`
+// when it is no range, a range of another document or more than an insertion point.
+const TPosition& InsertionPoint(const Variant& range, const std::shared_ptr<TDocxDocument>& document,
+                                const char* refusal);
 
 // Font of a selection or a range: each setting edits the formats it covers.
 class TFontObject : public TServerObject {
@@ -204,31 +213,24 @@ class TPageSetupObject : public TServerObject {
 };
 
 // A section of a document: its Headers and Footers. The document has the one section.
-class TSectionObject : public TServerObject {
+class TSectionObject : public TDocumentPartObject {
   public:
-    TSectionObject(TStateRef state, std::shared_ptr<TDocxDocument> document)
-        : State(std::move(state)), Document(std::move(document)) {}
+    using TDocumentPartObject::TDocumentPartObject;
 
   protected:
     Variant Member(TInvokeKind kind, std::string_view member, std::span<const Variant> args) override;
-
-  private:
-    TStateRef State;
-    std::shared_ptr<TDocxDocument> Document;
 };
 
 // The header or the footer of every page: its Range.
-class THeaderFooterObject : public TServerObject {
+class THeaderFooterObject : public TDocumentPartObject {
   public:
     THeaderFooterObject(TStateRef state, std::shared_ptr<TDocxDocument> document, TStory& story)
-        : State(std::move(state)), Document(std::move(document)), Story(story) {}
+        : TDocumentPartObject(std::move(state), std::move(document)), Story(story) {}
 
   protected:
     Variant Member(TInvokeKind kind, std::string_view member, std::span<const Variant> args) override;
 
   private:
-    TStateRef State;
-    std::shared_ptr<TDocxDocument> Document;
     TStory& Story;
 };
 
@@ -270,17 +272,12 @@ class TShapeObject : public TServerObject {
     TPicture& Picture() const;
 };
 
-class TTablesObject : public TServerObject {
+class TTablesObject : public TDocumentPartObject {
   public:
-    TTablesObject(TStateRef state, std::shared_ptr<TDocxDocument> document)
-        : State(std::move(state)), Document(std::move(document)) {}
+    using TDocumentPartObject::TDocumentPartObject;
 
   protected:
     Variant Member(TInvokeKind kind, std::string_view member, std::span<const Variant> args) override;
-
-  private:
-    TStateRef State;
-    std::shared_ptr<TDocxDocument> Document;
 };
 
 // A table with the application and document it belongs to.

@@ -8,6 +8,14 @@
 
 namespace velmaro::docx {
 
+const TPosition& InsertionPoint(const Variant& range, const std::shared_ptr<TDocxDocument>& document,
+                                const char* refusal) {
+    const auto* object = dynamic_cast<const TRangeObject*>(range.ObjectReference().get());
+    if (object == nullptr || object->Owner() != document || !object->Covered().At)
+        throw std::runtime_error(refusal);
+    return *object->Covered().At;
+}
+
 Variant TRangeObject::Member(TInvokeKind kind, std::string_view member, std::span<const Variant> args) {
     if (Is(kind, member, TInvokeKind::Get, "Font")) {
         // A collapsed range holds no characters to format.
