@@ -11,11 +11,11 @@
 #include <vector>
 
 #include "document/figure_pictures.h"
-#include "document/report_pages.h"
 #include "draw/figure_files.h"
 #include "input/wall_input.h"
 #include "project/batch.h"
 #include "project/project.h"
+#include "report/page_furniture.h"
 #include "report/report.h"
 
 namespace velmaro {
