@@ -102,11 +102,16 @@ void TfrmMain::ConnectWallName() {
     connect(name, &QLineEdit::editingFinished, this, &TfrmMain::StoreSheet);
 }
 
+// The items are kept where they can be, so that the list keeps its scroll position.
 void TfrmMain::FillWallList() {
     const QSignalBlocker quiet(lstWalls);
-    lstWalls->clear();
-    for (std::size_t i = 0; i < FProject.Walls.size(); ++i)
-        lstWalls->addItem(ToQString(WallAt(static_cast<int>(i)).Name));
+    const int count = static_cast<int>(FProject.Walls.size());
+    while (lstWalls->count() > count)
+        delete lstWalls->takeItem(lstWalls->count() - 1);
+    while (lstWalls->count() < count)
+        lstWalls->addItem(QString());
+    for (int i = 0; i < count; ++i)
+        lstWalls->item(i)->setText(ToQString(i == FSelected ? GetText(WallNameKey) : FProject.Walls[i].Name));
     lstWalls->setCurrentRow(FSelected);
     UpdateWallCommands();
     if (pcMain->currentWidget() == tsOverview) ShowOverview();
