@@ -8,10 +8,13 @@
 #include <QTableWidget>
 #include <QVBoxLayout>
 #include <algorithm>
+#include <limits>
+#include <numeric>
 
 #include "app/main_window.h"
 #include "calc/summary.h"
 #include "draw/figure_folder.h"
+#include "input/number_reading.h"
 #include "project/batch_summary.h"
 
 namespace velmaro {
@@ -66,11 +69,32 @@ QColor VerdictColour(const TWallResult& result) {
     return NotComputedCell;
 }
 
-// The row of `wall`, whose last run is `run` (none before its first).
-void FillOverviewRow(QTableWidget& table, int row, const TWall& wall, const TWallRun* run) {
+// What column `column` of a wall's row sorts by: the number behind a size or a group (a group
+// not calculated first, a failed requirement last), the verdict from not calculated to
+// stopped with an error, else the text.
+QVariant SortKey(const TWall& wall, const TWallResult& result, int column) {
+    if (column == 1) return static_cast<int>(wall.Type);
+    if (column >= SizeColumn && column < GroupColumn) {
+        const std::optional<double> size =
+            ReadNumber(Text(wall, SizeColumns[column - SizeColumn].Key).toStdString());
+        return size.value_or(-std::numeric_limits<double>::infinity());
+    }
+    if (column >= GroupColumn && column < VerdictColumn) {
+        const std::optional<TGroupResult> value = GroupResult(result, CheckGroups[column - GroupColumn]);
+        if (!value) return -2.0;
+        if (value->Eta >= 0) return value->Eta;
+        return value->Passed ? -1.0 : std::numeric_limits<double>::infinity();
+    }
+    if (column == VerdictColumn) return (static_cast<int>(result.Outcome) + 1) % (woNotComputed + 1);
+    return column == 0 ? ToQString(wall.Name) : ToQString(result.Message);
+}
+
+// The row of wall `index`, whose last run is `run` (none before its first).
+void FillOverviewRow(QTableWidget& table, int row, int index, const TWall& wall, const TWallRun* run) {
     const TWallResult result = run != nullptr ? run->Result : TWallResult{};
     const bool current = run == nullptr || run->Input == wall;
     table.setItem(row, 0, Cell(ToQString(wall.Name)));
+    table.item(row, 0)->setData(Qt::UserRole, index);
     table.setItem(row, 1, Cell(ToQString(WallTypeNames[wall.Type])));
     for (std::size_t i = 0; i < SizeColumns.size(); ++i) {
         table.setItem(row, SizeColumn + static_cast<int>(i),
@@ -118,8 +142,20 @@ void TfrmMain::BuildOverviewPage() {
     tblOverview->verticalHeader()->setDefaultSectionSize(tblOverview->fontMetrics().height() + 8);
     layout->addWidget(tblOverview);
     connect(tblOverview, &QTableWidget::cellDoubleClicked, this, [this](int row, int) {
-        SelectWall(row);
+        SelectWall(tblOverview->item(row, 0)->data(Qt::UserRole).toInt());
         pcMain->setCurrentWidget(tsResults);
+    });
+    // A click on a heading sorts by that column, the largest η first; a second click turns it.
+    QHeaderView* header = tblOverview->horizontalHeader();
+    header->setSectionsClickable(true);
+    connect(header, &QHeaderView::sectionClicked, this, [this, header](int column) {
+        const bool turn = header->isSortIndicatorShown() && header->sortIndicatorSection() == column;
+        const bool largestFirst = column >= SizeColumn && column <= VerdictColumn;
+        const Qt::SortOrder first = largestFirst ? Qt::DescendingOrder : Qt::AscendingOrder;
+        const Qt::SortOrder other = first == Qt::AscendingOrder ? Qt::DescendingOrder : Qt::AscendingOrder;
+        header->setSortIndicator(column, turn && header->sortIndicatorOrder() == first ? other : first);
+        header->setSortIndicatorShown(true);
+        ShowOverview();
     });
     connect(pcMain, &QTabWidget::currentChanged, this, [this] {
         if (pcMain->currentWidget() == tsOverview) ShowOverview();
@@ -141,9 +177,28 @@ void TfrmMain::BuildBatchProgress() {
 }
 
 void TfrmMain::ShowOverview() {
-    tblOverview->setRowCount(static_cast<int>(FProject.Walls.size()));
+    std::vector<TWall> walls;
+    for (int i = 0; i < static_cast<int>(FProject.Walls.size()); ++i)
+        walls.push_back(WallAt(i));
+    std::vector<int> order(walls.size());
+    std::iota(order.begin(), order.end(), 0);
+    const QHeaderView* header = tblOverview->horizontalHeader();
+    if (header->isSortIndicatorShown()) {
+        const int column = header->sortIndicatorSection();
+        const bool descending = header->sortIndicatorOrder() == Qt::DescendingOrder;
+        std::vector<QVariant> keys;
+        for (std::size_t i = 0; i < walls.size(); ++i) {
+            const TWallRun* run = FSlots[i].Run.get();
+            keys.push_back(SortKey(walls[i], run != nullptr ? run->Result : TWallResult{}, column));
+        }
+        std::stable_sort(order.begin(), order.end(), [&keys, descending](int a, int b) {
+            return QVariant::compare(keys[descending ? b : a], keys[descending ? a : b]) ==
+                   QPartialOrdering::Less;
+        });
+    }
+    tblOverview->setRowCount(static_cast<int>(walls.size()));
     for (int row = 0; row < tblOverview->rowCount(); ++row)
-        FillOverviewRow(*tblOverview, row, WallAt(row), FSlots[row].Run.get());
+        FillOverviewRow(*tblOverview, row, order[row], walls[order[row]], FSlots[order[row]].Run.get());
     // Once the rows are in: columns sized to their contents while the rows go in would measure
     // every row again for each cell. The note takes the room left, its whole text in its tip.
     for (int column = 0; column < NoteColumn; ++column)

@@ -8,6 +8,7 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QGroupBox>
+#include <QHeaderView>
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
@@ -1362,6 +1363,30 @@ class MainWindowTest : public QObject {
             QCOMPARE(verdict, QString::fromStdString(std::string(Verdict(own))));
         }
         QCOMPARE(OverviewCell(2, "Ocjena")->text(), QString("NE ZADOVOLJAVA"));
+    }
+
+    // A click on a group's heading puts the wall with the largest η first, a second click
+    // last; a double-click still opens the wall of its row.
+    void headingSortsTheWallsAndDoubleClickFollows() {
+        Apply({"new 2", "new 2", "select 1"});
+        Type("L", "1,2");  // the worst in-plane shear of the three
+        Find<QPushButton>("btnCalculateAll")->click();
+        QVERIFY(WaitForBatch());
+        auto* table = Find<QTableWidget>("tblOverview");
+        int shear = 0;
+        while (table->horizontalHeaderItem(shear)->text() != "Posmik")
+            ++shear;
+        emit table->horizontalHeader()->sectionClicked(shear);
+        QCOMPARE(OverviewCell(0, "Zid")->text(), QString("Z2"));
+        QVERIFY(OverviewCell(0, "Posmik")->text().endsWith("!"));
+        emit table->cellDoubleClicked(0, 0);
+        QCOMPARE(Window->SelectedWall(), 1);
+        QCOMPARE(Edit("L")->text(), QString("1,2"));
+        ShowOverview();
+        emit table->horizontalHeader()->sectionClicked(shear);
+        QCOMPARE(OverviewCell(2, "Zid")->text(), QString("Z2"));
+        emit table->cellDoubleClicked(2, 0);
+        QCOMPARE(Window->SelectedWall(), 1);
     }
 
     void wallWithAnErrorShowsItsMessage() {
