@@ -210,10 +210,7 @@ void TfrmMain::KeepRun(const TInputData& input) {
     run->Input = WallFromSheet(*this);
     run->Start = ++FRunCount;
     run->Result.Checks = SummaryItems();
-    run->Result.Outcome = std::all_of(run->Result.Checks.begin(), run->Result.Checks.end(),
-                                      [](const TSummaryItem& item) { return item.Passed; })
-                              ? woPassed
-                              : woCheckFailed;
+    run->Result.Outcome = CalculatedOutcome(run->Result.Checks);
     run->Report = FReport;
     run->Figures = FFigures;
     run->Pictures = FPictures;

@@ -32,10 +32,6 @@ std::string WallMessage(const TBatchWall& wall, const std::string& error, const 
     return "Zid \"" + wall.Wall.Name + "\"" + (place.empty() ? "" : " (" + place + ")") + ": " + error;
 }
 
-bool AllPassed(const std::vector<TSummaryItem>& checks) {
-    return std::all_of(checks.begin(), checks.end(), [](const TSummaryItem& item) { return item.Passed; });
-}
-
 void Calculate(const TInputData& input, std::size_t index, const TBatchOptions& options, TReport& report) {
     if (options.Keeper != nullptr) {
         CalculateWall(input, report, options.Keeper->Figures(index));
@@ -69,7 +65,7 @@ TWallResult CalculateBatchWall(const TBatchWall& wall, std::size_t index, const 
         TReport report;
         Calculate(input, index, options, report);
         result.Checks = SummaryItems();
-        result.Outcome = AllPassed(result.Checks) ? woPassed : woCheckFailed;
+        result.Outcome = CalculatedOutcome(result.Checks);
         if (options.KeepReports) result.ReportText = ReportToText(report);
         if (options.Keeper != nullptr) options.Keeper->Keep(index, input, std::move(report));
     } catch (const std::exception& e) {
@@ -80,6 +76,12 @@ TWallResult CalculateBatchWall(const TBatchWall& wall, std::size_t index, const 
 }
 
 }  // namespace
+
+TWallOutcome CalculatedOutcome(const std::vector<TSummaryItem>& checks) {
+    return std::all_of(checks.begin(), checks.end(), [](const TSummaryItem& item) { return item.Passed; })
+               ? woPassed
+               : woCheckFailed;
+}
 
 std::string WallFigureFolder(const std::string& folder, std::size_t index) {
     char name[32];

@@ -66,6 +66,10 @@ struct TBatchOptions {
     TBatchKeeper* Keeper = nullptr;
 };
 
+// The outcome of a wall calculated with `checks`: woPassed when every check passed, else
+// woCheckFailed.
+TWallOutcome CalculatedOutcome(const std::vector<TSummaryItem>& checks);
+
 // The folder of the figures of wall `index` (from 0) in `folder`: "zid_001/".
 std::string WallFigureFolder(const std::string& folder, std::size_t index);
 
