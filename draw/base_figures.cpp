@@ -66,8 +66,8 @@ void PaintResultantOutside(TCanvas& canvas, TFigureLabels& labels, const TBaseSe
     const int xe = finite ? RoundPixel(std::min(b.Xc + e * b.k, right)) : static_cast<int>(right);
     PaintEccentricityLines(canvas, b, xe);
     DrawArrow(canvas, xe, 260, xe, 320, clBlue);
-    labels.Add("N_{Ed}", {{xe - 60, 325},
-                          {xe - 8, 290, TAlign::End, TAlign::Centre},
+    labels.Add("N_{Ed}", {{xe - 8, 290, TAlign::End, TAlign::Centre},
+                          {xe - 60, 325},
                           {xe + 8, 290, TAlign::Start, TAlign::Centre}});
     if (finite) DimensionLineH(canvas, labels, b.Xc, xe, 455, "e = " + FigureNumber(e, 3) + " m");
     canvas.Font.Color = clRed;

@@ -26,7 +26,7 @@ struct TPlace {
 
 // Clearance between a label's glyphs and any stroke or other label, and the margin of its
 // halo [px].
-constexpr int LabelClearance = 1;
+constexpr int LabelClearance = 2;
 
 // The labels of one figure, queued while its shapes are drawn and set by Set once they all
 // are, so that every label knows every stroke.

@@ -91,7 +91,7 @@ void PaintSpectrum(TCanvas& canvas, double ag, double S, double TB, double TC, d
     const char* const cornerLabels[] = {"T_{B}", "T_{C}", "T_{D}"};
     for (int i = 0; i < 3; ++i)
         labels.Add(cornerLabels[i],
-                   {{corners[i] + 3, 102}, {corners[i] - 3, 102, TAlign::End}, {corners[i] + 3, 122}});
+                   {{corners[i] + 4, 102}, {corners[i] - 4, 102, TAlign::End}, {corners[i] + 4, 122}});
 
     canvas.Pen = {clBlue, 2, psSolid};
     std::array<QPoint, SampleCount + 1> curve;

@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <functional>
 #include <memory>
 #include <sstream>
 #include <string>
@@ -12,6 +13,7 @@
 #include "calc/calculate_wall.h"
 #include "draw/figure_painting.h"
 #include "draw/markup_text.h"
+#include "draw/primitives.h"
 #include "support/canvas_probe.h"
 #include "support/test_support.h"
 
@@ -70,6 +72,119 @@ void ExpectLabelsClear(const TCanvas& canvas, const std::string& figure) {
         }
     }
 }
+
+// A label's recorded box holds every pixel its text paints, in every kind of run and font.
+struct BoxCase {
+    const char* Name;
+    std::string Markup;
+    TFont Font;
+};
+
+class LabelBoxTest : public testing::TestWithParam<BoxCase> {};
+
+TEST_P(LabelBoxTest, HoldsEveryPaintedPixel) {
+    const auto bitmap = NewFigureBitmap();
+    TCanvas& canvas = bitmap->Canvas();
+    canvas.Font = GetParam().Font;
+    TFigureLabels labels(canvas);
+    labels.Add(GetParam().Markup, {{300, 200}});
+    labels.Set();
+    ASSERT_EQ(canvas.Labels().size(), 1u);
+    const TRect box = canvas.Labels().front().Box;
+    int painted = 0;
+    for (int y = 0; y < canvas.Height(); ++y) {
+        for (int x = 0; x < canvas.Width(); ++x) {
+            if (PixelAt(bitmap->Image(), x, y) == clWhite) continue;
+            ++painted;
+            EXPECT_TRUE(x >= box.Left && x < box.Right && y >= box.Top && y < box.Bottom)
+                << "(" << x << ", " << y << ") outside " << Describe(box);
+        }
+    }
+    EXPECT_GT(painted, 0);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Texts, LabelBoxTest,
+    testing::Values(BoxCase{"Plain", "t = 0,250 m", {}},
+                    BoxCase{"SubscriptAndSuperscript", "{sigma}_{max} = 0,504 N/mm{2}", {"Arial", 11, clRed}},
+                    BoxCase{"DescendersAndAccents", "Šćepanović, gjq", {}},
+                    BoxCase{"BoldTitle", "Pogled na zid – Omeđeno ziđe", {"Arial", 11, clBlack, true}},
+                    BoxCase{"SmallFont", "A_{sw} u sljubnicama / s = 0,40 m", {"Arial", 9}}),
+    test::CaseName<BoxCase>);
+
+// Which place a label takes among strokes and labels already on the canvas.
+struct PlacementCase {
+    const char* Name;
+    std::function<void(TCanvas&)> Draw;  // strokes and labels before the label
+    std::vector<TPlace> Places;
+    QPoint Corner;  // where the label's text is expected
+    bool Halo;
+};
+
+class LabelPlacementTest : public testing::TestWithParam<PlacementCase> {};
+
+TEST_P(LabelPlacementTest, TakesTheFirstFreePlace) {
+    const PlacementCase& c = GetParam();
+    const auto bitmap = NewFigureBitmap();
+    TCanvas& canvas = bitmap->Canvas();
+    c.Draw(canvas);
+    TFigureLabels labels(canvas);
+    labels.Add("N_{Ed} = 379,00 kN", c.Places);
+    labels.Set();
+    const TLabelBox& label = canvas.Labels().back();
+    const TRect expected = MarkupTextBox(canvas, c.Corner.x(), c.Corner.y(), "N_{Ed} = 379,00 kN");
+    EXPECT_EQ(Describe(label.Box), Describe(expected));
+    EXPECT_EQ(label.Halo, c.Halo);
+}
+
+// A label standing at (x, y) on the canvas before the one placed.
+void EarlierLabel(TCanvas& canvas, int x, int y) {
+    TFigureLabels labels(canvas);
+    labels.Add("N_{Ed} = 379,00 kN", {{x, y}});
+    labels.Set();
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, LabelPlacementTest,
+    testing::Values(
+        PlacementCase{"AFreeFirstPlace", [](TCanvas&) {}, {{100, 100}, {100, 300}}, {100, 100}, false},
+        PlacementCase{"ALineThroughTheFirstPlace",
+                      [](TCanvas& c) { c.Line(150, 50, 150, 150); },
+                      {{100, 100}, {100, 300}},
+                      {100, 300},
+                      false},
+        PlacementCase{"ALineJustClearOfTheFirstPlace",
+                      [](TCanvas& c) { c.Line(90, 50, 90, 150); },
+                      {{100, 100}, {100, 300}},
+                      {100, 100},
+                      false},
+        PlacementCase{"MasonryJointsUnderTheFirstPlace",
+                      [](TCanvas& c) {
+                          FillMasonry(c, {50, 50, 400, 200}, 10);
+                      },
+                      {{100, 100}, {100, 300}},
+                      {100, 100},
+                      true},
+        PlacementCase{"APlaceOffThePicture", [](TCanvas&) {}, {{790, 100}, {100, 300}}, {100, 300}, false},
+        PlacementCase{"AnEarlierLabelAtTheFirstPlace",
+                      [](TCanvas& c) { EarlierLabel(c, 110, 105); },
+                      {{100, 100}, {100, 300}},
+                      {100, 300},
+                      false},
+        // Alignment: the right end at X, the middle of the line at Y (the text is 109 pixels wide
+        // and half its line 9 pixels high).
+        PlacementCase{"EndAndCentreAligned",
+                      [](TCanvas&) {},
+                      {{400, 300, TAlign::End, TAlign::Centre}},
+                      {400 - 109, 300 - 9},
+                      false},
+        // Nowhere free: the first place, moved onto the picture.
+        PlacementCase{"NoFreePlace",
+                      [](TCanvas& c) { c.Line(0, 110, 820, 110); },
+                      {{-40, 100}, {300, 100}},
+                      {0, 100},
+                      true}),
+    test::CaseName<PlacementCase>);
 
 // A figure sink that paints each figure and checks its labels.
 class TLabelCheckingSink : public TFigureSink {

@@ -72,8 +72,8 @@ INSTANTIATE_TEST_SUITE_P(
                 ExpectTextAt(image, 730, 476, "T [s]");
                 ExpectTextAt(image, 30, 58, "S_{d}(T) [g]");
                 ExpectTextAt(image, 420, 40, "a_{g} = 0,250 g;  S = 1,20;  q = 1,50");
-                ExpectTextAt(image, 127, 102, "T_{B}");
-                ExpectTextAt(image, 428, 102, "T_{D}");
+                ExpectTextAt(image, 128, 102, "T_{B}");
+                ExpectTextAt(image, 429, 102, "T_{D}");
                 ExpectTextAt(image, 15, 12, "Proračunski spektar odziva S_{d}(T) – HRN EN 1998-1, tip 1", 11,
                              clBlack, true);
             }},
