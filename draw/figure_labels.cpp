@@ -71,24 +71,58 @@ TFit Fit(const TCanvas& canvas, const TRect& box) {
     return fit;
 }
 
-// The top-left corner of the markup text standing at `place` in the canvas's font.
-QPoint Corner(TCanvas& canvas, std::string_view text, const TPlace& place) {
-    const int width = MarkupTextOut(canvas, 0, 0, text, false);
-    const int height = canvas.TextHeight();
+// A label's text measured once in its font: its advance width, the height of its line and the
+// box of its glyphs with its top-left corner at (0, 0) [px].
+struct TExtent {
+    int Width;
+    int Height;
+    TRect Box;
+};
+
+TExtent Measure(TCanvas& canvas, std::string_view text) {
+    return {MarkupTextOut(canvas, 0, 0, text, false), canvas.TextHeight(), MarkupTextBox(canvas, 0, 0, text)};
+}
+
+TRect Translated(const TRect& r, QPoint by) {
+    return {r.Left + by.x(), r.Top + by.y(), r.Right + by.x(), r.Bottom + by.y()};
+}
+
+// The top-left corner of the text standing at `place`.
+QPoint Corner(const TExtent& extent, const TPlace& place) {
     int x = place.X;
-    if (place.H == TAlign::Centre) x -= (width + 1) / 2;
-    if (place.H == TAlign::End) x -= width;
+    if (place.H == TAlign::Centre) x -= (extent.Width + 1) / 2;
+    if (place.H == TAlign::End) x -= extent.Width;
     int y = place.Y;
-    if (place.V == TAlign::Centre) y -= (height + 1) / 2;
-    if (place.V == TAlign::End) y -= height;
+    if (place.V == TAlign::Centre) y -= (extent.Height + 1) / 2;
+    if (place.V == TAlign::End) y -= extent.Height;
     return {x, y};
 }
 
-// The shift that moves the box onto the picture as far as it fits, along one axis.
+// The shift that moves the span from low to high onto 0 to extent as far as it fits.
 int ShiftOnto(int low, int high, int extent) {
     if (low < 0) return -low;
     if (high > extent) return std::max(extent - high, -low);
     return 0;
+}
+
+// Where a label stands (the top-left corner of its text) and how it fits there.
+struct TSpot {
+    QPoint Corner;
+    TFit Fit;
+};
+
+// The first of the places where the label fits; else the first place moved onto the picture.
+TSpot Choose(const TCanvas& canvas, const TExtent& extent, const std::vector<TPlace>& places) {
+    for (const TPlace& place : places) {
+        const QPoint corner = Corner(extent, place);
+        const TFit fit = Fit(canvas, Translated(extent.Box, corner));
+        if (fit != TFit::Blocked) return {corner, fit};
+    }
+    const QPoint corner = Corner(extent, places.front());
+    const TRect box = Translated(extent.Box, corner);
+    return {corner + QPoint(ShiftOnto(box.Left, box.Right, canvas.Width()),
+                            ShiftOnto(box.Top, box.Bottom, canvas.Height())),
+            TFit::Blocked};
 }
 
 }  // namespace
@@ -102,29 +136,15 @@ void TFigureLabels::Set() {
     const TBrush brush = FCanvas.Brush;
     for (const TLabel& label : FQueue) {
         FCanvas.Font = label.Font;
-        QPoint corner;
-        TRect box;
-        TFit fit = TFit::Blocked;
-        for (const TPlace& place : label.Places) {
-            corner = Corner(FCanvas, label.Text, place);
-            box = MarkupTextBox(FCanvas, corner.x(), corner.y(), label.Text);
-            fit = Fit(FCanvas, box);
-            if (fit != TFit::Blocked) break;
-        }
-        if (fit == TFit::Blocked) {
-            corner = Corner(FCanvas, label.Text, label.Places.front());
-            box = MarkupTextBox(FCanvas, corner.x(), corner.y(), label.Text);
-            const QPoint shift(ShiftOnto(box.Left, box.Right, FCanvas.Width()),
-                               ShiftOnto(box.Top, box.Bottom, FCanvas.Height()));
-            corner += shift;
-            box = {box.Left + shift.x(), box.Top + shift.y(), box.Right + shift.x(), box.Bottom + shift.y()};
-        }
-        const bool halo = fit != TFit::Free;
+        const TExtent extent = Measure(FCanvas, label.Text);
+        const TSpot spot = Choose(FCanvas, extent, label.Places);
+        const TRect box = Translated(extent.Box, spot.Corner);
+        const bool halo = spot.Fit != TFit::Free;
         if (halo) {
             FCanvas.Brush = {bsSolid, clWhite};
             FCanvas.FillRect(Inflated(box, LabelClearance));
         }
-        DrawMarkupText(FCanvas, corner.x(), corner.y(), label.Text);
+        DrawMarkupText(FCanvas, spot.Corner.x(), spot.Corner.y(), label.Text);
         FCanvas.AddLabel({box, halo, FCanvas.Strokes().size()});
     }
     FQueue.clear();
