@@ -31,9 +31,14 @@ TBaseSection BaseSection(double L) {
     return {k, xR, (140 + xR) / 2};
 }
 
-// N_Ed from above onto the centre and V_Ed from the left at the top.
-void PaintBaseForces(TCanvas& canvas, TFigureLabels& labels, const TBaseSection& b) {
-    DrawArrow(canvas, b.Xc, 60, b.Xc, 107, clBlue);
+// N_Ed from above onto the centre (from the centre upwards when it is a tension) and V_Ed from
+// the left at the top.
+void PaintBaseForces(TCanvas& canvas, TFigureLabels& labels, const TBaseSection& b, bool tension = false) {
+    if (tension) {
+        DrawArrow(canvas, b.Xc, 107, b.Xc, 60, clBlue);
+    } else {
+        DrawArrow(canvas, b.Xc, 60, b.Xc, 107, clBlue);
+    }
     labels.Add("N_{Ed}", {{b.Xc + 8, 58}, {b.Xc - 8, 58, TAlign::End}});
     DrawArrow(canvas, 30, 122, 137, 122, clRed);
     labels.Add("V_{Ed}", {{32, 100}});
@@ -124,7 +129,7 @@ void PaintBaseStresses(TCanvas& canvas, double L, double lc, double sigmaMax, do
     labels.Set();
 }
 
-void PaintEquilibrium(TCanvas& canvas, bool confined, double L, double x, double a, double bc) {
+void PaintEquilibrium(TCanvas& canvas, bool confined, double L, double x, double a, double bc, bool tension) {
     TFigureLabels labels(canvas);
     DrawFigureTitle(
         canvas, labels,
@@ -148,7 +153,7 @@ void PaintEquilibrium(TCanvas& canvas, bool confined, double L, double x, double
     canvas.Pen = {clRed, 3, psSolid};
     canvas.Line(xs, 112, xs, 250);
     canvas.Line(b.XR - ap, 112, b.XR - ap, 250);
-    PaintBaseForces(canvas, labels, b);
+    PaintBaseForces(canvas, labels, b, tension);
 
     // The stress block of depth 0,8·x at the compressed (right) end.
     x = std::min(x, L);
