@@ -6,7 +6,6 @@
 #include <utility>
 #include <vector>
 
-#include "draw/markup_text.h"
 #include "draw/pixel.h"
 
 namespace velmaro {
