@@ -6,6 +6,7 @@
 
 #include "draw/canvas.h"
 #include "draw/figure_labels.h"
+#include "draw/markup_text.h"
 #include "draw/pixel.h"
 #include "draw/primitives.h"
 
@@ -179,7 +180,9 @@ void PaintWallSection(TCanvas& canvas, const TInputData& input) {
         DrawArrow(canvas, xL - 95, y, xL - 3, y, Wind);
     }
     canvas.Font.Color = Moment;
-    labels.Add("w_{Ed}", {{xL - 155, 100 + Hp / 2 - 9}});
+    // Left of the arrows, else between the middle two of them.
+    labels.Add("w_{Ed}",
+               {{xL - 155, 100 + Hp / 2 - 9}, {xL - 50, 100 + Hp / 2, TAlign::Centre, TAlign::Centre}});
     canvas.Font.Color = clBlack;
 
     // The parabolic wind moment, 90 pixels deep at mid-height.
@@ -197,8 +200,15 @@ void PaintWallSection(TCanvas& canvas, const TInputData& input) {
     canvas.Brush.Style = bsClear;
     canvas.Pen.Color = clBlack;
     canvas.Line(xm, 100, xm, yB);
-    labels.Add("M_{Ed,w}", {{xm + 98, 100 + Hp / 2 - 18}});
-    labels.Add("= w_{Ed}{cdot}h{2}/8", {{xm + 98, 100 + Hp / 2 + 2}});
+    // Two lines right of the diagram's deepest point when the longer fits on the picture there,
+    // else inside the diagram, else above it: both lines at the same place.
+    const char* const moment[] = {"M_{Ed,w}", "= w_{Ed}{cdot}h{2}/8"};
+    const bool right = xm + 98 + MarkupTextOut(canvas, 0, 0, moment[1], false) < canvas.Width();
+    for (int line = 0; line < 2; ++line) {
+        std::vector<TPlace> places{{xm + 6, 100 + Hp / 2 - 18 + 20 * line}, {xm, 58 + 20 * line}};
+        if (right) places.insert(places.begin(), {xm + 98, 100 + Hp / 2 - 18 + 20 * line});
+        labels.Add(moment[line], std::move(places));
+    }
 
     DimensionLineV(canvas, labels, 60, 100, yB, "h = " + FigureNumber(input.H, 2) + " m");
     DimensionLineH(canvas, labels, xL, xR, yB + 55, "t = " + FigureNumber(input.t, 3) + " m");

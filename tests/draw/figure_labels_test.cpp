@@ -223,6 +223,8 @@ INSTANTIATE_TEST_SUITE_P(
         WallCase{"LongLowConfinedWall", wtConfined, {{"L", "20"}, {"H", "2"}}},
         WallCase{"TallSlenderThinReinforcedWall", wtReinforced, {{"H", "6"}, {"t", "0,1"}, {"L", "1"}}},
         WallCase{"TallSlenderThinConfinedWall", wtConfined, {{"H", "6"}, {"t", "0,1"}, {"L", "1"}}},
+        // A section wider than the space its labels had beside it.
+        WallCase{"ThickSquatWall", wtUnreinforced, {{"t", "2"}, {"H", "2"}}},
         // T_1 beyond the 4 s of the time axis.
         WallCase{"HighSeismicWallWithALongPeriod",
                  wtConfined,
