@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <QPicture>
+
 #include <algorithm>
 #include <cmath>
 #include <functional>
@@ -242,6 +244,37 @@ INSTANTIATE_TEST_SUITE_P(
         // Net tension: no compression zone, the steel alone carries the moment.
         WallCase{"SteelAloneCarriesTheMoment", wtReinforced, {{"Gk", "-60"}, {"Qk", "0"}}}),
     test::CaseName<WallCase>);
+
+// A sink that paints each figure as a bitmap and as vectors (as a PDF page receives it) and
+// expects every label at the same place, with the same halo, in both.
+class TVectorComparingSink : public TFigureSink {
+  public:
+    std::string Write(const TFigureRequest& figure) override {
+        const auto bitmap = NewFigureBitmap();
+        PaintFigure(bitmap->Canvas(), figure.Data);
+        QPicture picture;
+        TCanvas vectors(picture, TFigureBitmap::FigureWidth, TFigureBitmap::FigureHeight);
+        StartFigure(vectors);
+        PaintFigure(vectors, figure.Data);
+        const std::vector<TLabelBox>& raster = bitmap->Canvas().Labels();
+        EXPECT_EQ(raster.size(), vectors.Labels().size()) << figure.Word;
+        for (std::size_t i = 0; i < std::min(raster.size(), vectors.Labels().size()); ++i) {
+            EXPECT_EQ(Describe(raster[i].Box), Describe(vectors.Labels()[i].Box))
+                << figure.Word << " label " << i;
+            EXPECT_EQ(raster[i].Halo, vectors.Labels()[i].Halo) << figure.Word << " label " << i;
+        }
+        return figure.Word;
+    }
+    void Commit() override {}
+};
+
+TEST(FigureLabelsOnVectorsTest, StandWhereTheyStandInTheBitmap) {
+    for (const TWallType wallType : {wtUnreinforced, wtReinforced, wtConfined}) {
+        TVectorComparingSink sink;
+        TReport report;
+        CalculateWall(test::PresetInput(wallType), report, sink);
+    }
+}
 
 }  // namespace
 }  // namespace velmaro
