@@ -90,7 +90,9 @@ struct TLabelBox {
 };
 
 // Drawing on a bitmap with the current pen, brush and font, which the caller sets freely
-// between calls. Coordinates may lie off the canvas, within the range of RoundPixel.
+// between calls. Coordinates may lie off the canvas, within the range of RoundPixel. The
+// canvas keeps the segments of every stroke it paints and the boxes of the labels set on it,
+// so that labels are placed clear of the lines (TFigureLabels).
 class TCanvas {
   public:
     // Draws on `image`, a Format_RGB888 bitmap, pixel by pixel.
