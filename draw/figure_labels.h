@@ -44,7 +44,8 @@ class TFigureLabels {
     // lies on the picture and whose glyphs come no nearer than LabelClearance to a foreground
     // stroke or a label set before; on a white halo where background strokes pass. When no
     // place is free, the label stands at its first place, moved onto the picture, on a halo.
-    // Each label set is recorded on the canvas (TCanvas::Labels). Leaves the font as it was.
+    // Each label set is recorded on the canvas (TCanvas::Labels). Leaves the font and the brush
+    // as they were.
     void Set();
 
   private:
