@@ -10,6 +10,7 @@
 #include <memory>
 #include <sstream>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "calc/calculate_wall.h"
@@ -188,17 +189,26 @@ INSTANTIATE_TEST_SUITE_P(
                       true}),
     test::CaseName<PlacementCase>);
 
-// A figure sink that paints each figure and checks its labels.
-class TLabelCheckingSink : public TFigureSink {
+// A figure sink that hands each figure the calculation requests to `Check` and stores nothing.
+class TCheckingSink : public TFigureSink {
   public:
+    explicit TCheckingSink(std::function<void(const TFigureRequest&)> check) : Check(std::move(check)) {}
     std::string Write(const TFigureRequest& figure) override {
-        const auto bitmap = NewFigureBitmap();
-        PaintFigure(bitmap->Canvas(), figure.Data);
-        ExpectLabelsClear(bitmap->Canvas(), figure.Word);
+        Check(figure);
         return figure.Word;
     }
     void Commit() override {}
+
+  private:
+    std::function<void(const TFigureRequest&)> Check;
 };
+
+// The figures of the wall's calculation, each handed to `check`.
+void CheckFigures(const TInputData& input, const std::function<void(const TFigureRequest&)>& check) {
+    TCheckingSink sink(check);
+    TReport report;
+    CalculateWall(input, report, sink);
+}
 
 struct WallCase {
     const char* Name;
@@ -209,9 +219,11 @@ struct WallCase {
 class FigureLabelsTest : public testing::TestWithParam<WallCase> {};
 
 TEST_P(FigureLabelsTest, NoLabelIsCrossedOrRunsOffThePicture) {
-    TLabelCheckingSink sink;
-    TReport report;
-    CalculateWall(test::PresetInput(GetParam().WallType, GetParam().Texts), report, sink);
+    CheckFigures(test::PresetInput(GetParam().WallType, GetParam().Texts), [](const TFigureRequest& figure) {
+        const auto bitmap = NewFigureBitmap();
+        PaintFigure(bitmap->Canvas(), figure.Data);
+        ExpectLabelsClear(bitmap->Canvas(), figure.Word);
+    });
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -245,35 +257,27 @@ INSTANTIATE_TEST_SUITE_P(
         WallCase{"SteelAloneCarriesTheMoment", wtReinforced, {{"Gk", "-60"}, {"Qk", "0"}}}),
     test::CaseName<WallCase>);
 
-// A sink that paints each figure as a bitmap and as vectors (as a PDF page receives it) and
-// expects every label at the same place, with the same halo, in both.
-class TVectorComparingSink : public TFigureSink {
-  public:
-    std::string Write(const TFigureRequest& figure) override {
-        const auto bitmap = NewFigureBitmap();
-        PaintFigure(bitmap->Canvas(), figure.Data);
-        QPicture picture;
-        TCanvas vectors(picture, TFigureBitmap::FigureWidth, TFigureBitmap::FigureHeight);
-        StartFigure(vectors);
-        PaintFigure(vectors, figure.Data);
-        const std::vector<TLabelBox>& raster = bitmap->Canvas().Labels();
-        EXPECT_EQ(raster.size(), vectors.Labels().size()) << figure.Word;
-        for (std::size_t i = 0; i < std::min(raster.size(), vectors.Labels().size()); ++i) {
-            EXPECT_EQ(Describe(raster[i].Box), Describe(vectors.Labels()[i].Box))
-                << figure.Word << " label " << i;
-            EXPECT_EQ(raster[i].Halo, vectors.Labels()[i].Halo) << figure.Word << " label " << i;
-        }
-        return figure.Word;
+// Each figure painted as a bitmap and as vectors (as a PDF page receives it) has every label
+// at the same place, with the same halo, in both.
+void ExpectSameLabelsOnVectors(const TFigureRequest& figure) {
+    const auto bitmap = NewFigureBitmap();
+    PaintFigure(bitmap->Canvas(), figure.Data);
+    QPicture picture;
+    TCanvas vectors(picture, TFigureBitmap::FigureWidth, TFigureBitmap::FigureHeight);
+    StartFigure(vectors);
+    PaintFigure(vectors, figure.Data);
+    const std::vector<TLabelBox>& raster = bitmap->Canvas().Labels();
+    ASSERT_EQ(raster.size(), vectors.Labels().size()) << figure.Word;
+    for (std::size_t i = 0; i < raster.size(); ++i) {
+        EXPECT_EQ(Describe(raster[i].Box), Describe(vectors.Labels()[i].Box))
+            << figure.Word << " label " << i;
+        EXPECT_EQ(raster[i].Halo, vectors.Labels()[i].Halo) << figure.Word << " label " << i;
     }
-    void Commit() override {}
-};
+}
 
 TEST(FigureLabelsOnVectorsTest, StandWhereTheyStandInTheBitmap) {
-    for (const TWallType wallType : {wtUnreinforced, wtReinforced, wtConfined}) {
-        TVectorComparingSink sink;
-        TReport report;
-        CalculateWall(test::PresetInput(wallType), report, sink);
-    }
+    for (const TWallType wallType : {wtUnreinforced, wtReinforced, wtConfined})
+        CheckFigures(test::PresetInput(wallType), ExpectSameLabelsOnVectors);
 }
 
 }  // namespace
