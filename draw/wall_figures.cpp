@@ -76,11 +76,11 @@ void PaintReinforcement(TCanvas& canvas, TFigureLabels& labels, const TInputData
     }
     bars.push_back(e.yB);
     canvas.Pen.Style = psSolid;
-    // The end bars' label in the lowest space between bed-joint bars that holds it, the
-    // bed-joint bars' label in the highest; else left of the wall, low and high; else below
-    // its length.
-    std::vector<TPlace> ends;
-    std::vector<TPlace> joints;
+    // The end bars' label low beside the left bar, the bed-joint bars' label high left of the
+    // right bar; else in the lowest, and the highest, space between bed-joint bars that holds
+    // it; else left of the wall, low and high; else below its length.
+    std::vector<TPlace> ends{{e.xL + ap + 6, e.yB - 20}};
+    std::vector<TPlace> joints{{e.xR - 190, 119}};
     for (std::size_t i = bars.size() - 1; i > 0; --i)
         ends.push_back({e.xL + ap + 6, (bars[i - 1] + bars[i]) / 2, TAlign::Start, TAlign::Centre});
     for (std::size_t i = 1; i < bars.size(); ++i)
