@@ -237,6 +237,8 @@ INSTANTIATE_TEST_SUITE_P(
         WallCase{"LongLowConfinedWall", wtConfined, {{"L", "20"}, {"H", "2"}}},
         WallCase{"TallSlenderThinReinforcedWall", wtReinforced, {{"H", "6"}, {"t", "0,1"}, {"L", "1"}}},
         WallCase{"TallSlenderThinConfinedWall", wtConfined, {{"H", "6"}, {"t", "0,1"}, {"L", "1"}}},
+        // Bed-joint bars closer than a label is high: the reinforcement labels leave the wall.
+        WallCase{"DenseBedJointReinforcement", wtReinforced, {{"sw", "0,1"}}},
         // A section wider than the space its labels had beside it.
         WallCase{"ThickSquatWall", wtUnreinforced, {{"t", "2"}, {"H", "2"}}},
         // T_1 beyond the 4 s of the time axis.
