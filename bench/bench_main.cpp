@@ -22,7 +22,8 @@ class TRatioReporter : public benchmark::ConsoleReporter {
         for (const Run& run : runs) {
             const bool fastest = run.run_type == Run::RT_Aggregate && run.aggregate_name == "min";
             if (run.error_occurred || (run.run_type == Run::RT_Aggregate && !fastest)) continue;
-            const std::string name = run.run_name.function_name + run.run_name.args;
+            const std::string name =
+                run.run_name.function_name + (run.run_name.args.empty() ? "" : "/" + run.run_name.args);
             if (fastest || !FromRepetitions.contains(name))
                 Seconds[name] = run.GetAdjustedRealTime() / benchmark::GetTimeUnitMultiplier(run.time_unit);
             if (fastest) FromRepetitions.insert(name);
@@ -58,7 +59,9 @@ int main(int argc, char** argv) {
         reporter.PrintRatio(std::cout, std::string("RunWithoutFigures") + wall,
                             std::string("JpegFloor") + wall, 0.02);
     }
-    reporter.PrintRatio(std::cout, "ExportToWord", "ZipFourJpegsStored", 1.2);
+    for (const char* walls : {"/1", "/50"})
+        reporter.PrintRatio(std::cout, std::string("ExportToWord") + walls,
+                            std::string("ZipJpegsStored") + walls, 2.0);
     benchmark::Shutdown();
     return 0;
 }
