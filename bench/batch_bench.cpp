@@ -1,12 +1,15 @@
 // Many walls at once: a batch of random valid walls (fixed seed) on one and on two threads,
-// with and without figures, and the peak resident memory of a 10-wall and a 1000-wall batch.
+// with and without figures, the peak resident memory of a 10-wall and a 1000-wall batch, and
+// "Proračunaj sve" of 200 walls with figures.
 #include <benchmark/benchmark.h>
 #include <sys/resource.h>
 
+#include <iostream>
 #include <random>
 #include <string>
 #include <vector>
 
+#include "bench_support.h"
 #include "draw/offscreen_application.h"
 #include "input/read_input.h"
 #include "project/batch.h"
@@ -65,6 +68,8 @@ BENCHMARK(BM_Batch)
     ->UseRealTime();
 BENCHMARK(BM_Batch)->Args({1000, 1, 0})->Args({1000, 2, 0})->Unit(benchmark::kMillisecond)->UseRealTime();
 BENCHMARK(BM_Batch)->Args({1000, 1, 1})->Iterations(1)->Unit(benchmark::kMillisecond)->UseRealTime();
+// "Proračunaj sve" of a project of 200 walls, with figures, on two cores.
+BENCHMARK(BM_Batch)->Args({200, 2, 1})->Iterations(1)->Unit(benchmark::kMillisecond)->UseRealTime();
 
 }  // namespace
 }  // namespace velmaro::bench
@@ -72,7 +77,17 @@ BENCHMARK(BM_Batch)->Args({1000, 1, 1})->Iterations(1)->Unit(benchmark::kMillise
 int main(int argc, char** argv) {
     velmaro::TOffscreenApplication application(argv[0]);
     benchmark::Initialize(&argc, argv);
-    benchmark::RunSpecifiedBenchmarks();
+    if (benchmark::ReportUnrecognizedArguments(argc, argv)) return 1;
+    velmaro::bench::TRatioReporter reporter;
+    benchmark::RunSpecifiedBenchmarks(&reporter);
+    using velmaro::bench::TRatioReporter;
+    std::cout << "\nRatios and times:\n";
+    reporter.PrintRatio(std::cout, "BM_Batch/1000/1/1", "BM_Batch/1000/2/1", 1.8, TRatioReporter::AtLeast);
+    reporter.PrintRatio(std::cout, "BM_Batch/1000/1/0", "BM_Batch/1000/2/0", 1.8, TRatioReporter::AtLeast);
+    // 5000 walls per second on one core: 1000 walls within 200 ms.
+    reporter.PrintTime(std::cout, "BM_Batch/1000/1/0", 200);
+    reporter.PrintCounterRatio(std::cout, "BM_Batch/1000/2/1", "BM_Batch/10/2/1", "peak_kB", 1.2);
+    reporter.PrintTime(std::cout, "BM_Batch/200/2/1", 2000);
     benchmark::Shutdown();
     return 0;
 }

@@ -40,17 +40,38 @@ void TRatioReporter::ReportRuns(const std::vector<Run>& runs) {
             run.run_name.function_name + (run.run_name.args.empty() ? "" : "/" + run.run_name.args);
         if (fastest || !FromRepetitions.contains(name))
             Seconds[name] = run.GetAdjustedRealTime() / benchmark::GetTimeUnitMultiplier(run.time_unit);
+        Counters[name] = run.counters;
         if (fastest) FromRepetitions.insert(name);
     }
     ConsoleReporter::ReportRuns(runs);
 }
 
+namespace {
+
+void PrintAgainstTarget(std::ostream& out, const std::string& what, double ratio, double limit,
+                        TRatioReporter::TBound bound) {
+    const bool met = bound == TRatioReporter::AtMost ? ratio <= limit : ratio >= limit;
+    out << what << " = " << FormatFixed(ratio, 3) << "  (target "
+        << (bound == TRatioReporter::AtMost ? "≤ " : "≥ ") << FormatFixed(limit, 2) << ": "
+        << (met ? "met" : "MISSED") << ")\n";
+}
+
+}  // namespace
+
 void TRatioReporter::PrintRatio(std::ostream& out, const std::string& run, const std::string& base,
-                                double limit) const {
+                                double limit, TBound bound) const {
     if (!Seconds.contains(run) || !Seconds.contains(base)) return;
-    const double ratio = Seconds.at(run) / Seconds.at(base);
-    out << run << " / " << base << " = " << FormatFixed(ratio, 3) << "  (target ≤ " << FormatFixed(limit, 2)
-        << ": " << (ratio <= limit ? "met" : "MISSED") << ")\n";
+    PrintAgainstTarget(out, run + " / " + base, Seconds.at(run) / Seconds.at(base), limit, bound);
+}
+
+void TRatioReporter::PrintCounterRatio(std::ostream& out, const std::string& run, const std::string& base,
+                                       const std::string& counter, double limit) const {
+    if (!Counters.contains(run) || !Counters.contains(base) || !Counters.at(run).contains(counter) ||
+        !Counters.at(base).contains(counter))
+        return;
+    PrintAgainstTarget(out, run + " / " + base + " (" + counter + ")",
+                       Counters.at(run).at(counter).value / Counters.at(base).at(counter).value, limit,
+                       AtMost);
 }
 
 void TRatioReporter::PrintTime(std::ostream& out, const std::string& run, double limit) const {

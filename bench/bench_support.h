@@ -56,14 +56,23 @@ class TRatioReporter : public benchmark::ConsoleReporter {
   public:
     void ReportRuns(const std::vector<Run>& runs) override;
 
-    // "run / base = ratio  (target ≤ limit: met)" when both ran.
-    void PrintRatio(std::ostream& out, const std::string& run, const std::string& base, double limit) const;
+    // Whether a ratio must stay at most or reach at least its target.
+    enum TBound { AtMost, AtLeast };
+
+    // "run / base = ratio  (target ≤ limit: met)" of the real times when both ran.
+    void PrintRatio(std::ostream& out, const std::string& run, const std::string& base, double limit,
+                    TBound bound = AtMost) const;
+
+    // The same of the counter `counter` of the two (of their last run).
+    void PrintCounterRatio(std::ostream& out, const std::string& run, const std::string& base,
+                           const std::string& counter, double limit) const;
 
     // "run = time ms  (target ≤ limit ms: met)" when it ran; `limit` in ms.
     void PrintTime(std::ostream& out, const std::string& run, double limit) const;
 
   private:
     std::map<std::string, double> Seconds;
+    std::map<std::string, benchmark::UserCounters> Counters;
     std::set<std::string> FromRepetitions;
 };
 

@@ -94,7 +94,7 @@ int main(int argc, char** argv) {
     if (benchmark::ReportUnrecognizedArguments(argc, argv)) return 1;
     velmaro::bench::TRatioReporter reporter;
     benchmark::RunSpecifiedBenchmarks(&reporter);
-    std::cout << "\nTimes against their targets:\n";
+    std::cout << "\nTimes:\n";
     reporter.PrintTime(std::cout, "WindowCalculateClick", 20);
     benchmark::Shutdown();
     return 0;
