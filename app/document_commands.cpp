@@ -10,7 +10,7 @@
 #include <optional>
 
 #include "app/main_window.h"
-#include "document/version.h"
+#include "report/version.h"
 
 namespace velmaro {
 namespace {

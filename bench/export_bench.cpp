@@ -57,7 +57,8 @@ void ExportToWord(benchmark::State& state) {
     const TProjectReport preset(static_cast<int>(state.range(0)));
     const std::string path = preset.Folder() + "izvjestaj.docx";
     for (auto _ : state)
-        docx::ExportToDocxFile(preset.Report(), path);
+        docx::ExportToDocxFile(preset.Report(), {"Stambena zgrada", "Z1", "Ivan Horvat", "16. 12. 2026."},
+                               path);
     state.counters["docx_kB"] = static_cast<double>(std::filesystem::file_size(path)) / 1024;
 }
 

@@ -10,9 +10,9 @@
 
 #include "calc/calculate_wall.h"
 #include "document/figure_pictures.h"
-#include "document/version.h"
 #include "draw/figure_files.h"
 #include "report/markup.h"
+#include "report/version.h"
 #include "support/temp_figure_folder.h"
 #include "support/test_support.h"
 

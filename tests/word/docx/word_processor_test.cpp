@@ -1,6 +1,7 @@
 // The exported report in a real word processor: LibreOffice Writer converts the document
 // of velmaro-cli --docx to PDF, and the PDF's text must hold the report's title, headings,
-// a formula with a subscript and the summary table.
+// a formula with a subscript and the summary table, and every page its header and its
+// number out of the page count, which the word processor fills into the footer's fields.
 #include <fcntl.h>
 #include <gtest/gtest.h>
 #include <spawn.h>
@@ -15,6 +16,7 @@
 
 #include "cli/cli.h"
 #include "report/markup.h"
+#include "report/page_furniture.h"
 #include "report/utf8.h"
 #include "support/test_support.h"
 
@@ -87,7 +89,21 @@ TEST(WordProcessor, OpensTheExportedPresetReport) {
         RunProgram({"pdftotext", "-enc", "UTF-8", folder.Path() + "izvjestaj.pdf", folder.Path() + "pdf.txt"},
                    home),
         0);
-    const std::string pdf = Shown(ReadText(folder.Path() + "pdf.txt"));
+    const std::string text = ReadText(folder.Path() + "pdf.txt");
+    const std::string pdf = Shown(text);
+
+    // pdftotext ends every page with a form feed.
+    const auto pages = std::count(text.begin(), text.end(), '\f');
+    ASSERT_GE(pages, 2);
+    std::size_t pageStart = 0;
+    for (int page = 1; page <= pages; ++page) {
+        const std::size_t pageEnd = text.find('\f', pageStart);
+        const std::string shown = Shown(text.substr(pageStart, pageEnd - pageStart));
+        EXPECT_NE(shown.find(Shown("Projekt: Stambena zgrada")), std::string::npos) << "page " << page;
+        EXPECT_NE(shown.find(Shown(PageNumberText(page, static_cast<int>(pages)))), std::string::npos)
+            << "page " << page;
+        pageStart = pageEnd + 1;
+    }
 
     const TReport report = test::Calculate(test::PresetInput(wtUnreinforced), folder.Path());
     std::size_t at = 0;  // the title and headings appear in report order
