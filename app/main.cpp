@@ -1,10 +1,9 @@
 // velmaro: the window program.
 #include <QApplication>
-#include <QLibraryInfo>
-#include <QLocale>
 #include <QTranslator>
 #include <cstdlib>
 
+#include "app/application_setup.h"
 #include "app/main_window.h"
 
 namespace {
@@ -27,16 +26,8 @@ int main(int argc, char* argv[]) {
     DefaultMessageHandler = qInstallMessageHandler(StartupMessageHandler);
     QApplication application(argc, argv);
     qInstallMessageHandler(DefaultMessageHandler);
-    QApplication::setOrganizationName("Velmaro");
-    QApplication::setApplicationName("Velmaro");
-    QApplication::setApplicationDisplayName("Velmaro");
-    QGuiApplication::setDesktopFileName("velmaro");
-
-    // Qt's own dialogs (the file dialogs, their buttons) speak Croatian like the program.
     QTranslator qtTexts;
-    if (qtTexts.load(QLocale(QLocale::Croatian), "qtbase", "_",
-                     QLibraryInfo::path(QLibraryInfo::TranslationsPath)))
-        QApplication::installTranslator(&qtTexts);
+    velmaro::SetUpApplication(qtTexts);
 
     velmaro::TfrmMain window;
     window.show();

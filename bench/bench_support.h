@@ -1,7 +1,12 @@
 // What the benchmarks share: the preset walls, a run, the resident memory of the process.
 #pragma once
 
+#include <benchmark/benchmark.h>
+
 #include <functional>
+#include <map>
+#include <ostream>
+#include <set>
 #include <string>
 #include <string_view>
 #include <utility>
@@ -44,5 +49,31 @@ long ResidentKilobytes();
 // The fastest of a benchmark's repetitions, "min" beside mean and median: on a shared
 // machine the other loads only ever add time.
 double Fastest(const std::vector<double>& times);
+
+// The console output, keeping each benchmark's real time per iteration [s]: the fastest
+// of its repetitions when there are several.
+class TRatioReporter : public benchmark::ConsoleReporter {
+  public:
+    void ReportRuns(const std::vector<Run>& runs) override;
+
+    // Whether a ratio must stay at most or reach at least its target.
+    enum TBound { AtMost, AtLeast };
+
+    // "run / base = ratio  (target ≤ limit: met)" of the real times when both ran.
+    void PrintRatio(std::ostream& out, const std::string& run, const std::string& base, double limit,
+                    TBound bound = AtMost) const;
+
+    // The same of the counter `counter` of the two (of their last run).
+    void PrintCounterRatio(std::ostream& out, const std::string& run, const std::string& base,
+                           const std::string& counter, double limit) const;
+
+    // "run = time ms  (target ≤ limit ms: met)" when it ran; `limit` in ms.
+    void PrintTime(std::ostream& out, const std::string& run, double limit) const;
+
+  private:
+    std::map<std::string, double> Seconds;
+    std::map<std::string, benchmark::UserCounters> Counters;
+    std::set<std::string> FromRepetitions;
+};
 
 }  // namespace velmaro::bench

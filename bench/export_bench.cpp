@@ -1,9 +1,11 @@
 // (e) The Word export of the preset report through the .docx server, writing the file, and
-// its yardstick: the same four JPEG files written into a zip archive without compression.
+// its yardstick: the same four JPEG files written into a zip archive without compression;
+// the same for a project of 50 walls, each wall a chapter.
 #include <benchmark/benchmark.h>
 #include <zip.h>
 
 #include <filesystem>
+#include <memory>
 #include <stdexcept>
 #include <string>
 #include <vector>
@@ -16,12 +18,22 @@
 namespace velmaro::bench {
 namespace {
 
-// The report of the preset wall, its figure files in a scratch folder.
-class TPresetReport {
+// The report of the preset walls of `walls` walls (the wall types in turn), each wall a
+// chapter of its own as in a project's document, their figure files in a scratch folder.
+class TProjectReport {
   public:
-    TPresetReport() {
-        MapSheet sheet = PresetSheet(wtUnreinforced);
-        CalculateWall(ReadInput(sheet), FReport, FFigures);
+    explicit TProjectReport(int walls) {
+        for (int i = 0; i < walls; ++i) {
+            MapSheet sheet = PresetSheet(static_cast<TWallType>(i % 3));
+            TReport wall;
+            FFigures.push_back(std::make_unique<TFigureFiles>(FFolder.Path()));
+            CalculateWall(ReadInput(sheet), wall, *FFigures.back());
+            if (walls > 1) FReport.AddHeading1("Zid " + std::to_string(i + 1));
+            for (int j = 0; j < wall.Count(); ++j) {
+                const TRepItem item = wall.GetItem(j);
+                FReport.AddItem(item.Kind, item.Text1, item.Text2, item.Text3, item.Text4, item.Flag);
+            }
+        }
     }
     const TReport& Report() const { return FReport; }
     const std::string& Folder() const { return FFolder.Path(); }
@@ -35,12 +47,14 @@ class TPresetReport {
 
   private:
     test::TempFigureFolder FFolder;
-    TFigureFiles FFigures{FFolder.Path()};  // the report's figure files live as long as it
+    // The report's figure files live as long as it.
+    std::vector<std::unique_ptr<TFigureFiles>> FFigures;
     TReport FReport;
 };
 
+// (e) range(0) walls.
 void ExportToWord(benchmark::State& state) {
-    const TPresetReport preset;
+    const TProjectReport preset(static_cast<int>(state.range(0)));
     const std::string path = preset.Folder() + "izvjestaj.docx";
     for (auto _ : state)
         docx::ExportToDocxFile(preset.Report(), {"Stambena zgrada", "Z1", "Ivan Horvat", "16. 12. 2026."},
@@ -48,14 +62,17 @@ void ExportToWord(benchmark::State& state) {
     state.counters["docx_kB"] = static_cast<double>(std::filesystem::file_size(path)) / 1024;
 }
 
-// The four figure files stored in a new zip archive at `path`, as libzip writes it.
+// The figure files stored in a new zip archive at `path`, as libzip writes it; distinct
+// names, as the files of different walls have the same.
 void ZipStored(const std::string& path, const std::vector<std::string>& files) {
     int error = 0;
     zip_t* archive = zip_open(path.c_str(), ZIP_CREATE | ZIP_TRUNCATE, &error);
     if (archive == nullptr) throw std::runtime_error("zip_open: " + path);
-    for (const std::string& file : files) {
+    for (std::size_t i = 0; i < files.size(); ++i) {
+        const std::string& file = files[i];
         zip_source_t* source = zip_source_file(archive, file.c_str(), 0, -1);  // -1: to its end
-        const std::string name = std::filesystem::path(file).filename().string();
+        const std::string name =
+            std::to_string(i + 1) + "_" + std::filesystem::path(file).filename().string();
         const zip_int64_t index = source == nullptr ? -1 : zip_file_add(archive, name.c_str(), source, 0);
         if (index < 0) zip_source_free(source);
         if (index < 0 ||
@@ -70,8 +87,9 @@ void ZipStored(const std::string& path, const std::vector<std::string>& files) {
     }
 }
 
-void ZipFourJpegsStored(benchmark::State& state) {
-    const TPresetReport preset;
+// (e)'s yardstick for range(0) walls.
+void ZipJpegsStored(benchmark::State& state) {
+    const TProjectReport preset(static_cast<int>(state.range(0)));
     const std::string path = preset.Folder() + "slike.zip";
     const std::vector<std::string> files = preset.FigureFiles();
     for (auto _ : state)
@@ -79,8 +97,15 @@ void ZipFourJpegsStored(benchmark::State& state) {
     state.counters["zip_kB"] = static_cast<double>(std::filesystem::file_size(path)) / 1024;
 }
 
-BENCHMARK(ExportToWord)->Unit(benchmark::kMillisecond)->UseRealTime()->ComputeStatistics("min", Fastest);
-BENCHMARK(ZipFourJpegsStored)
+BENCHMARK(ExportToWord)
+    ->Arg(1)
+    ->Arg(50)
+    ->Unit(benchmark::kMillisecond)
+    ->UseRealTime()
+    ->ComputeStatistics("min", Fastest);
+BENCHMARK(ZipJpegsStored)
+    ->Arg(1)
+    ->Arg(50)
     ->Unit(benchmark::kMillisecond)
     ->UseRealTime()
     ->ComputeStatistics("min", Fastest);

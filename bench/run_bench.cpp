@@ -1,6 +1,7 @@
 // A calculation run and its parts: (a) the floor, libjpeg compressing the four figures into
-// memory; (b) the whole run writing the figure files; (c) the run without figures; (d)
-// painting the figures without compressing them. Each for the preset wall of every wall type.
+// memory on one thread; (b) the whole run writing the figure files; (c) the run without
+// figures; (d) painting the figures without compressing them, on the calling thread and (d')
+// on a thread of Qt's pool. Each for the preset wall of every wall type.
 #include <benchmark/benchmark.h>
 
 #include <chrono>
@@ -15,6 +16,7 @@
 #include "draw/canvas.h"
 #include "draw/figure_jpeg.h"
 #include "draw/figure_painting.h"
+#include "draw/paint_thread.h"
 
 namespace velmaro::bench {
 namespace {
@@ -92,6 +94,31 @@ void DrawFigures(benchmark::State& state, TWallType wallType) {
     }
 }
 
+// (d') The same painting on a thread of Qt's pool, where Qt's raster engine fills serially
+// instead of handing large fills to the pool: as the figure files paint.
+void DrawFiguresOnPool(benchmark::State& state, TWallType wallType) {
+    std::vector<TFigureRequest> figures;
+    MapSheet sheet = PresetSheet(wallType);
+    TFigureHandler keep([&](const TFigureRequest& figure) { figures.push_back(figure); });
+    PresetRun(sheet, keep);
+    using TClock = std::chrono::steady_clock;
+    TClock::duration painting{};
+    for (auto _ : state) {
+        TPaintTasks task;
+        task.Start([&] {
+            const TClock::time_point start = TClock::now();
+            for (const TFigureRequest& figure : figures) {
+                const std::unique_ptr<TFigureBitmap> bitmap = NewFigureBitmap();
+                PaintFigure(bitmap->Canvas(), figure.Data);
+                benchmark::DoNotOptimize(bitmap->Image().constBits());
+            }
+            painting = TClock::now() - start;
+        });
+        task.Wait();
+        state.SetIterationTime(std::chrono::duration<double>(painting).count());
+    }
+}
+
 struct TBenchWall {
     const char* Name;
     TWallType Type;
@@ -115,6 +142,10 @@ int RegisterRunBenchmarks() {
             ->UseRealTime()
             ->ComputeStatistics("min", Fastest);
         benchmark::RegisterBenchmark(("DrawFigures" + name).c_str(), DrawFigures, wall.Type)
+            ->Unit(benchmark::kMillisecond)
+            ->UseManualTime()
+            ->ComputeStatistics("min", Fastest);
+        benchmark::RegisterBenchmark(("DrawFiguresOnPool" + name).c_str(), DrawFiguresOnPool, wall.Type)
             ->Unit(benchmark::kMillisecond)
             ->UseManualTime()
             ->ComputeStatistics("min", Fastest);

@@ -1,9 +1,13 @@
 // The window's calculation run again and again: its time, and its resident memory after
-// 10, 100 and 1000 runs, which must stay flat. Runs on Qt's offscreen platform; the figures
+// 10, 100 and 1000 runs, which must stay flat; a click on "Proračunaj" to the painted results
+// page; a key typed into a field of the sheet. Runs on Qt's offscreen platform; the figures
 // go to a scratch folder made the user's temporary folder.
 #include <benchmark/benchmark.h>
 
 #include <QApplication>
+#include <QKeyEvent>
+#include <QLineEdit>
+#include <QPushButton>
 #include <cstdlib>
 #include <iostream>
 #include <string>
@@ -33,6 +37,49 @@ void WindowRunCalculation(benchmark::State& state) {
 }
 BENCHMARK(WindowRunCalculation)->Iterations(1000)->Unit(benchmark::kMillisecond)->UseRealTime();
 
+// A click on "Proračunaj" of the preset wall until the results page has painted.
+void WindowCalculateClick(benchmark::State& state) {
+    TfrmMain window;
+    window.show();
+    QApplication::processEvents();
+    auto* calculate = window.findChild<QPushButton*>("btnCalculate");
+    for (auto _ : state) {
+        calculate->click();
+        QApplication::processEvents();
+    }
+}
+BENCHMARK(WindowCalculateClick)
+    ->Iterations(20)
+    ->Repetitions(5)
+    ->ReportAggregatesOnly()
+    ->Unit(benchmark::kMillisecond)
+    ->UseRealTime()
+    ->ComputeStatistics("min", Fastest);
+
+// A digit typed into the wall's length and taken back, each until painted: what typing costs
+// (it starts no calculation).
+void WindowTyping(benchmark::State& state) {
+    TfrmMain window;
+    window.show();
+    QApplication::processEvents();
+    auto* length = window.findChild<QLineEdit*>("edL");
+    length->setFocus();
+    for (auto _ : state) {
+        for (const auto key : {Qt::Key_1, Qt::Key_Backspace}) {
+            QKeyEvent press(QEvent::KeyPress, key, Qt::NoModifier, key == Qt::Key_1 ? "1" : "");
+            QApplication::sendEvent(length, &press);
+            QApplication::processEvents();
+        }
+    }
+}
+BENCHMARK(WindowTyping)
+    ->Iterations(100)
+    ->Repetitions(5)
+    ->ReportAggregatesOnly()
+    ->Unit(benchmark::kMillisecond)
+    ->UseRealTime()
+    ->ComputeStatistics("min", Fastest);
+
 }  // namespace
 }  // namespace velmaro::bench
 
@@ -45,7 +92,10 @@ int main(int argc, char** argv) {
     QApplication application(qtArgc, argv);
     benchmark::Initialize(&argc, argv);
     if (benchmark::ReportUnrecognizedArguments(argc, argv)) return 1;
-    benchmark::RunSpecifiedBenchmarks();
+    velmaro::bench::TRatioReporter reporter;
+    benchmark::RunSpecifiedBenchmarks(&reporter);
+    std::cout << "\nTimes:\n";
+    reporter.PrintTime(std::cout, "WindowCalculateClick", 20);
     benchmark::Shutdown();
     return 0;
 }

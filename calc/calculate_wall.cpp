@@ -42,15 +42,20 @@ void CalculateWall(const TInputData& input, TReport& report, TFigureSink& figure
     SummaryItems().clear();
     StartArithmeticCheck();
     TCalcContext ctx(input, report, figures);
-    CheckArithmetic("1");
-    WriteReportHead(ctx);
-    std::vector<TSummaryItem>& items = SummaryItems();
-    for (const TSectionStep& step : Steps) {
-        const std::size_t checksBefore = items.size();
-        step.Write(ctx);
-        for (std::size_t i = checksBefore; i < items.size(); ++i)
-            items[i].Section = step.Section;
-        CheckArithmetic(step.Section);
+    try {
+        CheckArithmetic("1");
+        WriteReportHead(ctx);
+        std::vector<TSummaryItem>& items = SummaryItems();
+        for (const TSectionStep& step : Steps) {
+            const std::size_t checksBefore = items.size();
+            step.Write(ctx);
+            for (std::size_t i = checksBefore; i < items.size(); ++i)
+                items[i].Section = step.Section;
+            CheckArithmetic(step.Section);
+        }
+    } catch (...) {
+        figures.CheckWritten();
+        throw;
     }
     figures.Commit();
 }

@@ -73,11 +73,18 @@ class TFigureSink {
     virtual ~TFigureSink() = default;
 
     // Draws and stores the figure; returns the path of its file, which the report's figure
-    // item cites. Raises an error with a Croatian message when the figure cannot be stored.
+    // item cites. Raises an error with a Croatian message when the figure cannot be stored,
+    // here or, for a sink that stores it after returning, in Commit or CheckWritten.
     virtual std::string Write(const TFigureRequest& figure) = 0;
 
-    // The calculation has succeeded: its figures are kept.
+    // The calculation has succeeded: its figures are kept. Raises the error of the first figure
+    // that could not be stored, as Write would have.
     virtual void Commit() = 0;
+
+    // The calculation has stopped with an error. A sink that stores its figures after Write has
+    // returned raises instead the error of the first figure that could not be stored, the
+    // earlier fault; otherwise it returns.
+    virtual void CheckWritten() {}
 };
 
 }  // namespace velmaro

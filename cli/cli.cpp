@@ -305,8 +305,12 @@ bool AllChecksPassed() {
 
 }  // namespace
 
+bool IsHelpRequest(const std::vector<std::string>& args) {
+    return std::find(args.begin(), args.end(), "--help") != args.end();
+}
+
 int RunCli(const std::vector<std::string>& args, std::ostream& out, std::ostream& err) {
-    if (std::find(args.begin(), args.end(), "--help") != args.end()) {
+    if (IsHelpRequest(args)) {
         return Finish(Print(out, std::string(Usage) + ParameterListing(), err) ? csAllPassed : csOtherError,
                       err);
     }
@@ -339,8 +343,10 @@ int RunCli(const std::vector<std::string>& args, std::ostream& out, std::ostream
         err << "Mapa za slike: " << folder << '\n';
         TReport report;
         TFigureFiles files(folder);
+        // The figures' drawings are recorded for a PDF only.
         TFigurePictures pictures;
-        TRecordingFigureSink figures(files, pictures);
+        TRecordingFigureSink recording(files, pictures);
+        TFigureSink& figures = parsed.Pdf.empty() ? static_cast<TFigureSink&>(files) : recording;
         CalculateWall(input, report, figures);
         const bool printed = Print(out, UnixLines(ReportToText(report)), err);
         const TPageFurniture furniture{input.proj, input.zid, parsed.Project.Engineer, TodayText()};

@@ -24,4 +24,8 @@ inline constexpr std::string_view OutOfMemoryMessage = "Nema dovoljno memorije z
 // csOtherError.
 int RunCli(const std::vector<std::string>& args, std::ostream& out, std::ostream& err);
 
+// True when `args` ask for the description only (--help): nothing is calculated or drawn, so
+// the run needs no Qt application.
+bool IsHelpRequest(const std::vector<std::string>& args);
+
 }  // namespace velmaro

@@ -1,6 +1,7 @@
 #include <QtGlobal>
 #include <iostream>
 #include <new>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -20,8 +21,10 @@ int main(int argc, char* argv[]) {
     });
     try {
         // The figures' text needs a Qt application; the tool shows no window and needs no display.
-        velmaro::TOffscreenApplication application(argv[0]);
+        // The description alone starts none, which is most of the time such a process takes.
         const std::vector<std::string> args(argv + 1, argv + argc);
+        std::optional<velmaro::TOffscreenApplication> application;
+        if (!velmaro::IsHelpRequest(args)) application.emplace(argv[0]);
         return velmaro::RunCli(args, std::cout, std::cerr);
     } catch (const std::bad_alloc&) {
         std::cerr << velmaro::OutOfMemoryMessage << '\n';

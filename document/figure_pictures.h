@@ -32,6 +32,7 @@ class TRecordingFigureSink : public TFigureSink {
 
     std::string Write(const TFigureRequest& figure) override;
     void Commit() override { FFiles.Commit(); }
+    void CheckWritten() override { FFiles.CheckWritten(); }
 
   private:
     TFigureSink& FFiles;

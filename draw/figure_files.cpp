@@ -15,14 +15,20 @@ std::string TFigureFiles::Write(const TFigureRequest& figure) {
     char number[16];
     std::snprintf(number, sizeof number, "%.2d", figure.Number);
     const std::string name = "slika_" + std::string(number) + "_" + figure.Word + ".jpg";
-    DrawFigureFile(FRun.Descriptor(), name, FRun.PublishedPath(name),
-                   [&](TCanvas& canvas) { PaintFigure(canvas, figure.Data); });
+    FPainting.Start([folder = FRun.Descriptor(), name, path = FRun.PublishedPath(name), data = figure.Data] {
+        DrawFigureFile(folder, name, path, [&data](TCanvas& canvas) { PaintFigure(canvas, data); });
+    });
     FNames.push_back(name);
     return FRun.RunPath(name);
 }
 
 void TFigureFiles::Commit() {
+    FPainting.Wait();
     FRun.Publish(FNames);
+}
+
+void TFigureFiles::CheckWritten() {
+    FPainting.Wait();
 }
 
 }  // namespace velmaro

@@ -165,7 +165,7 @@ void EncodeFigureJpeg(const QImage& image, std::FILE* file) {
 
 void DrawFigureFile(int folder, const std::string& name, const std::string& path,
                     const std::function<void(TCanvas&)>& paint) {
-    EnsurePaintThread();
+    EnsurePaintThreads();
     const std::unique_ptr<TFigureBitmap> bitmap = NewFigureBitmap();
     try {
         paint(bitmap->Canvas());

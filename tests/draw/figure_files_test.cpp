@@ -1,9 +1,15 @@
 #include "draw/figure_files.h"
 
+#include <fcntl.h>
 #include <gtest/gtest.h>
 #include <sys/stat.h>
+#include <unistd.h>
+
+#include <QThreadPool>
 
 #include <algorithm>
+#include <atomic>
+#include <cstdio>
 #include <filesystem>
 #include <fstream>
 #include <memory>
@@ -11,6 +17,11 @@
 #include <string>
 #include <vector>
 
+#include "calc/calculate_wall.h"
+#include "draw/canvas.h"
+#include "draw/figure_jpeg.h"
+#include "draw/figure_painting.h"
+#include "draw/paint_thread.h"
 #include "draw/run_folder.h"
 #include "support/test_support.h"
 
@@ -30,6 +41,19 @@ std::string FileBytes(const std::string& path) {
 TFigureRequest Spectrum(int number, double q) {
     return {number, "spektar" + std::to_string(number), "Spektar",
             TSpectrumFigure{0.25, 1.2, 0.15, 0.5, 2, q, 0.3, 0.2}};
+}
+
+// Figure `number` of a run that cannot be drawn: its ordinate at T_1 lies far off the scale.
+TFigureRequest Unpaintable(int number) {
+    return {number, "spektar" + std::to_string(number), "Spektar",
+            TSpectrumFigure{0.25, 1.2, 0.15, 0.5, 2, 1.5, 0.3, 1e300}};
+}
+
+// The message of the figure `number` of Unpaintable in `folder`.
+std::string UnpaintableMessage(const std::string& folder, int number) {
+    return "Slika " + folder + "slika_0" + std::to_string(number) + "_spektar" + std::to_string(number) +
+           ".jpg se ne može nacrtati: vrijednost izvan opsega koji slika može prikazati. Provjerite ulazne "
+           "podatke.";
 }
 
 class FigureFilesTest : public testing::Test {
@@ -135,6 +159,111 @@ TEST_F(FigureFilesTest, TheNextRunRemovesWhatEndedRunsLeftAndOnlyThat) {
     EXPECT_EQ(Entries(), (std::vector<std::string>{fs::path(runningPath).filename().string(), ".velmaro.lock",
                                                    "slika_01_spektar1.jpg"}));
 }
+
+// The figures of a run are painted side by side; an error is that of the first figure that
+// failed, in figure order, whenever the painting ended.
+TEST_F(FigureFilesTest, TheFirstFigureThatFailsIsTheErrorOfTheRunAndNothingIsPublished) {
+    {
+        TFigureFiles files(Folder.Path());
+        files.Write(Spectrum(1, 1.5));
+        files.Write(Unpaintable(2));
+        files.Write(Unpaintable(3));
+        files.Write(Spectrum(4, 1.5));
+        try {
+            files.Commit();
+            FAIL() << "committed";
+        } catch (const std::runtime_error& e) {
+            EXPECT_EQ(e.what(), UnpaintableMessage(Folder.Path(), 2));
+        }
+    }
+    EXPECT_EQ(Entries(), std::vector<std::string>{".velmaro.lock"});
+}
+
+// A calculation that stops with an error of its own asks for the error of a figure written
+// before it, which came first.
+TEST_F(FigureFilesTest, CheckWrittenRaisesTheErrorOfAFigureWrittenBeforeAndOnlyThen) {
+    TFigureFiles good(Folder.Path());
+    good.Write(Spectrum(1, 1.5));
+    EXPECT_NO_THROW(good.CheckWritten());
+    TFigureFiles failed(Folder.Path());
+    failed.Write(Unpaintable(1));
+    failed.Write(Spectrum(2, 1.5));
+    try {
+        failed.CheckWritten();
+        FAIL() << "no error";
+    } catch (const std::runtime_error& e) {
+        EXPECT_EQ(e.what(), UnpaintableMessage(Folder.Path(), 1));
+    }
+}
+
+// Runs on every thread of Qt's pool at once: each paints its own figures there (tasks queued
+// behind them would wait for ever).
+TEST_F(FigureFilesTest, RunsOnEveryThreadOfThePoolAtOnceEnd) {
+    EnsurePaintThreads();
+    QThreadPool& pool = *QThreadPool::globalInstance();
+    const int runs = pool.maxThreadCount();
+    std::vector<test::TempFigureFolder> folders(static_cast<std::size_t>(runs));
+    std::atomic<int> committed = 0;
+    for (const test::TempFigureFolder& folder : folders) {
+        pool.start([&committed, path = folder.Path()] {
+            TFigureFiles files(path);
+            files.Write(Spectrum(1, 1.5));
+            files.Write(Spectrum(2, 3));
+            files.Commit();
+            ++committed;
+        });
+    }
+    ASSERT_TRUE(pool.waitForDone(60000)) << "the runs wait for ever";
+    EXPECT_EQ(committed, runs);
+    EXPECT_EQ(Entries(folders.back().Path()),
+              (std::vector<std::string>{".velmaro.lock", "slika_01_spektar1.jpg", "slika_02_spektar2.jpg"}));
+}
+
+// Hands each figure on to TFigureFiles and keeps its request.
+class TKeptRequests : public TFigureSink {
+  public:
+    explicit TKeptRequests(TFigureFiles& files) : FFiles(files) {}
+    std::string Write(const TFigureRequest& figure) override {
+        Requests.push_back(figure);
+        return FFiles.Write(figure);
+    }
+    void Commit() override { FFiles.Commit(); }
+
+    std::vector<TFigureRequest> Requests;
+
+  private:
+    TFigureFiles& FFiles;
+};
+
+class FigureFilesOfAWallTest : public FigureFilesTest, public testing::WithParamInterface<TWallType> {};
+
+// The figures painted side by side on the pool's threads are, byte for byte, those painted
+// one after another on the calling thread, where Qt hands its large fills to the pool.
+TEST_P(FigureFilesOfAWallTest, AreTheFilesOfTheFiguresDrawnOneAfterAnother) {
+    std::vector<TFigureRequest> requests;
+    {
+        TFigureFiles files(Folder.Path());
+        TKeptRequests kept(files);
+        TReport report;
+        CalculateWall(test::PresetInput(GetParam()), report, kept);
+        requests = kept.Requests;
+    }
+    ASSERT_EQ(requests.size(), 4u);
+    const test::TempFigureFolder inTurn;
+    const int folder = open(inTurn.Path().c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    ASSERT_GE(folder, 0);
+    for (const TFigureRequest& figure : requests) {
+        char name[64];
+        std::snprintf(name, sizeof name, "slika_%.2d_%s.jpg", figure.Number, figure.Word.c_str());
+        DrawFigureFile(folder, name, inTurn.Path() + name,
+                       [&figure](TCanvas& canvas) { PaintFigure(canvas, figure.Data); });
+        EXPECT_EQ(FileBytes(Folder.Path() + name), FileBytes(inTurn.Path() + name)) << name;
+    }
+    close(folder);
+}
+
+INSTANTIATE_TEST_SUITE_P(PresetWalls, FigureFilesOfAWallTest,
+                         testing::Values(wtUnreinforced, wtReinforced, wtConfined));
 
 }  // namespace
 }  // namespace velmaro

@@ -204,7 +204,9 @@ TRunFormat TDocxDocument::FormatAt(const TPosition& at) const {
 }
 
 TDocxDocument::TPlace TDocxDocument::Locate(const TParagraph& paragraph) const {
-    for (std::size_t i = 0; i < FBody.size(); ++i) {
+    // From the end: text is typed at the end of a document nearly always, so a long document
+    // is not searched from its start again for each paragraph typed.
+    for (std::size_t i = FBody.size(); i-- > 0;) {
         if (const auto* p = std::get_if<TParagraphRef>(&FBody[i])) {
             if (p->get() == &paragraph) return {nullptr, i};
             continue;

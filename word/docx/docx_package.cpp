@@ -103,21 +103,25 @@ std::string TPackage::RelationshipsXml(const std::string& source) const {
 std::string TPackage::Zip() const {
     struct TEntry {
         std::string Name;
-        std::string Data;
-        bool Stored;  // written as it is, not deflated
+        std::string_view Data;  // of a part or of `generated`, not copied
+        bool Stored;            // written as it is, not deflated
     };
-    // Pictures are JPEG data, which deflating shrinks little at a cost of several times the
-    // rest of the export; they are stored. The XML parts are deflated.
-    std::vector<TEntry> entries;
-    entries.push_back({"[Content_Types].xml", ContentTypesXml(), false});
-    for (const TPart& part : Parts)
-        entries.push_back({part.Name, part.Data, part.ContentType == "image/jpeg"});
     std::vector<std::string> sources;
     for (const TRelationship& r : Relationships) {
         if (std::find(sources.begin(), sources.end(), r.Source) == sources.end()) sources.push_back(r.Source);
     }
+    // The content types and the relationship parts, which live as long as the entries.
+    std::vector<std::string> generated;
+    generated.reserve(sources.size() + 1);
+    // Pictures are JPEG data, which deflating shrinks little at a cost of several times the
+    // rest of the export; they are stored. The XML parts are deflated.
+    std::vector<TEntry> entries;
+    entries.push_back({"[Content_Types].xml", generated.emplace_back(ContentTypesXml()), false});
+    for (const TPart& part : Parts)
+        entries.push_back({part.Name, part.Data, part.ContentType == "image/jpeg"});
     for (const std::string& source : sources)
-        entries.push_back({RelationshipPartName(source), RelationshipsXml(source), false});
+        entries.push_back(
+            {RelationshipPartName(source), generated.emplace_back(RelationshipsXml(source)), false});
 
     // The zip is written into a memory source that outlives the archive.
     zip_error_t error;
