@@ -15,6 +15,7 @@
 #include <QMenu>
 #include <QMenuBar>
 #include <QPlainTextEdit>
+#include <QProcess>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QRegularExpression>
@@ -637,6 +638,27 @@ class MainWindowTest : public QObject {
         QCOMPARE(Window->Suggested[1], folder.filePath("Vila 2-3 – Z7.docx"));
         QCOMPARE(Window->Exports, 1);  // cancelled: nothing run, nothing written
         QVERIFY(QApplication::overrideCursor() == nullptr);
+    }
+
+    // The document's header names the sheet's project and wall; its footer and its author
+    // the project's engineer.
+    void exportedDocumentCarriesThePageFurniture() {
+        const QTemporaryDir folder;
+        const QString path = folder.filePath("zid.docx");
+        Window->Chosen = path.toStdString();
+        Window->InfoTyped = Typed("Stambena zgrada", "Ivan Horvat");
+        Window->ProjectInfoClick();
+        Window->ExportClick();
+        QCOMPARE(Window->Messages, QStringList());
+        const auto part = [&](const char* name) {
+            QProcess unzip;
+            unzip.start("unzip", {"-p", path, name});
+            unzip.waitForFinished();
+            return QString::fromUtf8(unzip.readAllStandardOutput());
+        };
+        QVERIFY(part("word/header1.xml").contains("Oznaka zida: Z1 – prizemlje, os A"));
+        QVERIFY(part("word/footer1.xml").contains("Ivan Horvat"));
+        QVERIFY(part("docProps/core.xml").contains("<dc:creator>Ivan Horvat</dc:creator>"));
     }
 
     void exportFailure_data() {
