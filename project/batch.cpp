@@ -6,6 +6,7 @@
 #include <mutex>
 #include <stdexcept>
 #include <thread>
+#include <utility>
 
 #include "calc/calculate_wall.h"
 #include "draw/figure_files.h"
@@ -43,14 +44,38 @@ std::string WallFigureFolder(const std::string& folder, std::size_t index) {
     return folder + (folder.ends_with('/') ? "" : "/") + name;
 }
 
+// The figures of a wall of the batch: the report cites each file where Commit puts it, in
+// the wall's own folder, as the run folder the files are drawn in goes with the wall's run.
+class TPublishedFigures : public TFigureSink {
+  public:
+    TPublishedFigures(TFigureSink& files, std::string folder) : FFiles(files), FFolder(std::move(folder)) {}
+
+    std::string Write(const TFigureRequest& figure) override {
+        const std::string path = FFiles.Write(figure);
+        return FFolder + path.substr(path.rfind('/') + 1);
+    }
+    void Commit() override { FFiles.Commit(); }
+
+  private:
+    TFigureSink& FFiles;
+    std::string FFolder;
+};
+
 void Calculate(const TInputData& input, std::size_t index, const TBatchOptions& options, TReport& report) {
     if (options.FigureFolder.empty()) {
         TNoFigures none;
         CalculateWall(input, report, none);
-    } else {
-        TFigureFiles files(ChosenFigureFolder(WallFigureFolder(options.FigureFolder, index)));
-        CalculateWall(input, report, files);
+        return;
     }
+    const std::string folder = ChosenFigureFolder(WallFigureFolder(options.FigureFolder, index));
+    TFigureFiles files(folder);
+    TPublishedFigures published(files, folder);
+    if (!options.FigureSink) {
+        CalculateWall(input, report, published);
+        return;
+    }
+    const std::unique_ptr<TFigureSink> sink = options.FigureSink(index, published);
+    CalculateWall(input, report, *sink);
 }
 
 // Calculates wall `index` of a batch as a run of that wall alone.
@@ -76,6 +101,7 @@ TWallResult CalculateBatchWall(const TBatchWall& wall, std::size_t index, const 
         result.Checks = SummaryItems();
         result.Outcome = AllPassed(result.Checks) ? woPassed : woCheckFailed;
         if (options.KeepReports) result.ReportText = ReportToText(report);
+        if (options.KeepReportItems) result.Report = std::move(report);
     } catch (const std::exception& e) {
         result.Outcome = woOtherError;
         result.Message = WallMessage(wall, e.what());

@@ -4,9 +4,12 @@
 
 #include <cstddef>
 #include <functional>
+#include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
+#include "calc/figure_request.h"
 #include "calc/summary.h"
 #include "project/project.h"
 
@@ -32,6 +35,9 @@ struct TWallResult {
     std::string Message;  // the error of woInputError and woOtherError, naming the wall
     std::vector<TSummaryItem> Checks;
     std::string ReportText;  // ReportToText of the report, when TBatchOptions::KeepReports
+    // The report itself, when TBatchOptions::KeepReportItems and the wall was calculated;
+    // its figures cite their files in the wall's figure folder.
+    std::optional<TReport> Report;
 };
 
 struct TBatchOptions {
@@ -39,6 +45,10 @@ struct TBatchOptions {
     // Empty: no figures. Else each wall's figures go into a folder of its own in it,
     // "zid_001/" for the first wall, so the files of different walls never clash.
     std::string FigureFolder;
+    bool KeepReportItems = false;
+    // Wraps the figure sink of wall `index` (from 0), as a recording of its figures does;
+    // called on the thread that calculates the wall. Empty: the figures go to their files.
+    std::function<std::unique_ptr<TFigureSink>(std::size_t index, TFigureSink& files)> FigureSink;
     unsigned Threads = 0;  // 0: one for each core
     // Called after each wall with the number of walls done, one call at a time.
     std::function<void(std::size_t done, std::size_t total)> Progress;

@@ -88,7 +88,7 @@ INSTANTIATE_TEST_SUITE_P(
         InputErrorCase{{"--open", "/nema/zid.velmaro"},
                        "Projekt /nema/zid.velmaro se ne može otvoriti: datoteka ne postoji."},
         InputErrorCase{{"--all", "L=4"},
-                       "Uz --all i --csv ne zadaju se KLJUČ=VRIJEDNOST, --type, --wall, --docx ni --pdf."},
+                       "Uz --all i --csv ne zadaju se KLJUČ=VRIJEDNOST, --type ni --wall."},
         InputErrorCase{{"--reports"}, "Argumenti --reports i --summary-csv traže --all ili --csv."},
         InputErrorCase{{"--wall", "Z1"}, "Argument --wall traži i --open PROJEKT."},
         InputErrorCase{{"--csv"}, "Argumentu --csv nedostaje ime datoteke."},

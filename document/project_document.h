@@ -1,0 +1,33 @@
+// The project's documents: every wall run with its figures, then the project's report as a
+// Word document and as a PDF.
+#pragma once
+
+#include <string>
+#include <vector>
+
+#include "project/batch.h"
+#include "project/project_report.h"
+
+namespace velmaro {
+
+class TFigurePictures;
+
+// The files of the project's documents; an empty name writes no such document.
+struct TProjectDocuments {
+    std::string Docx;
+    std::string Pdf;
+};
+
+// Makes a batch keep what the project's documents need: each wall's report, and the vector
+// drawings of its figures in `pictures` (each wall's under the paths of its own folder).
+void KeepForProjectDocuments(TBatchOptions& options, TFigurePictures& pictures);
+
+// Writes the project's documents from a batch run kept for them: the title page, the
+// summary and each wall's chapter; the pages' header names the project, the footer the
+// engineer and `title.Date`. Each wall's report is taken out of `results`. Raises the
+// error of the document that cannot be written.
+void WriteProjectDocuments(const TProjectTitle& title, const std::vector<TBatchWall>& walls,
+                           std::vector<TWallResult>& results, const TFigurePictures& pictures,
+                           const TProjectDocuments& documents);
+
+}  // namespace velmaro
