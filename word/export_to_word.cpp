@@ -110,6 +110,13 @@ struct TExport {
                                                                         &row.Text4};
             for (int column = 1; column <= TableColumns; ++column)
                 WriteTableCell(table, Selection, r + 1, column, *cells[static_cast<std::size_t>(column - 1)]);
+            // A failed check's row stands out as its check line does.
+            if (!row.Flag) {
+                const Variant font =
+                    table.Get("Rows").Call("Item", {Variant::Integer(r + 1)}).Get("Range").Get("Font");
+                font.Set("Bold", Variant::Boolean(true));
+                font.Set("Color", Variant::Integer(WordColor(FailedColor)));
+            }
         }
         table.Call("AutoFitBehavior", {Variant::Integer(wdAutoFitWindow)});
         Selection.Call("EndKey", {Variant::Integer(wdStory)});

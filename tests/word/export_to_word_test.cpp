@@ -52,8 +52,9 @@ Lines Cell(int row, int column, const Lines& typing) {
          typing});
 }
 
-// A table of one header and one body row, the body's cells given as typed.
-Lines OneRowTable(const std::vector<Lines>& header, const std::vector<Lines>& body) {
+// A table of one header and one body row, the body's cells given as typed; the row of a
+// failed check bold in red.
+Lines OneRowTable(const std::vector<Lines>& header, const std::vector<Lines>& body, bool failed = false) {
     Lines lines = Join({Style(-1),
                         {"get Word.Selection.Range", "get Word.Documents.Add.Tables",
                          "call " + Table + "(Object(Word.Selection.Range), Integer(2), Integer(4))",
@@ -74,6 +75,13 @@ Lines OneRowTable(const std::vector<Lines>& header, const std::vector<Lines>& bo
                    "set " + Table + ".Rows.Item.Shading.BackgroundPatternColor = Integer(14277081)"}});
     for (int k = 1; k <= 4; ++k)
         lines = Join({lines, Cell(2, k, body[static_cast<std::size_t>(k - 1)])});
+    if (failed) {
+        lines = Join({lines,
+                      {"get " + Table + ".Rows", "call " + Table + ".Rows.Item(Integer(2))",
+                       "get " + Table + ".Rows.Item.Range", "get " + Table + ".Rows.Item.Range.Font",
+                       "set " + Table + ".Rows.Item.Range.Font.Bold = Boolean(-1)",
+                       "set " + Table + ".Rows.Item.Range.Font.Color = Integer(192)"}});
+    }
     return Join({lines,
                  {"call " + Table + ".AutoFitBehavior(Integer(2))", "call Word.Selection.EndKey(Integer(6))",
                   "call Word.Selection.TypeParagraph()"}});
@@ -110,7 +118,7 @@ TEST_F(ExportToWordTest, WritesEveryKindOfItem) {
     Report.AddFigure(Figure, "Slika 1: Pogled");
     Report.AddFigure(Folder.Path() + "nema.jpg", "Slika 2: Presjek");
     Report.AddTableHeader("Provjera", "Vrsta", "{eta}", "Rezultat");
-    Report.AddTableRow("Tlak", "f_{b}", "0,50", "N/mm{2}");
+    Report.AddTableRow("Tlak", "f_{b}", "1,50", "N/mm{2}", false);
     Report.AddItem(rkBlank, "", "", "", "", true);
     Report.AddTableRow("Duljina", "L", "5,00", "m");
     Report.AddTableHeader("Samo", "zaglavlje", "bez", "redaka");  // followed by another header
@@ -167,8 +175,9 @@ TEST_F(ExportToWordTest, WritesEveryKindOfItem) {
         Paragraph,
         {"get Word.Selection.Font", "call Word.Selection.Font.Reset()"},
         OneRowTable({Type("Provjera"), Type("Vrsta"), Type("η"), Type("Rezultat")},
-                    {Type("Tlak"), Join({Type("f"), SubscriptOn, Type("b"), SubscriptOff}), Type("0,50"),
-                     Type("N/mm²")}),
+                    {Type("Tlak"), Join({Type("f"), SubscriptOn, Type("b"), SubscriptOff}), Type("1,50"),
+                     Type("N/mm²")},
+                    true),
         {"call Word.Selection.InsertBreak(Integer(7))"},
         OneRowTable({Type("Parametar"), Type("Oznaka"), Type("Vrijednost"), Type("Jedinica")},
                     {Type("Duljina"), Type("L"), Type("5,00"), Type("m")}),
