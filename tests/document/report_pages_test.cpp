@@ -105,6 +105,29 @@ TEST_F(ReportPdfTest, ALongTableRepeatsItsHeaderOnEveryPageAndSplitsNoRow) {
     }
 }
 
+// An empty item starts a new page, and only one: breaks in a row, before the first text or
+// after the last give no empty page; the pages are numbered through.
+TEST_F(ReportPdfTest, EachPageBreakStartsOneNewPage) {
+    TReport report;
+    const auto pageBreak = [&report] { report.AddItem(rkBlank, "", "", "", "", true); };
+    pageBreak();
+    report.AddTitle("Prvi dio");
+    pageBreak();
+    pageBreak();
+    report.AddText("Drugi dio");
+    pageBreak();
+    report.AddText("Treći dio");
+    pageBreak();
+    WriteReportPdf(report, nullptr, Furniture, Pdf);
+    const QStringList pages = PageTexts(Pdf);
+    ASSERT_EQ(pages.size(), 3);
+    const QStringList parts = {"Prvi dio", "Drugi dio", QString::fromUtf8("Treći dio")};
+    for (int p = 0; p < 3; ++p) {
+        EXPECT_TRUE(pages[p].startsWith(parts[p])) << pages[p].toStdString();
+        EXPECT_TRUE(pages[p].contains(QString("Stranica %1 od 3").arg(p + 1))) << pages[p].toStdString();
+    }
+}
+
 TEST_F(ReportPdfTest, AFileInAMissingFolderRaisesAnErrorNamingIt) {
     const std::string path = Folder.Path() + "nema/izvjestaj.pdf";
     TReport report;
