@@ -45,9 +45,10 @@ struct TBatchOptions {
     // Empty: no figures. Else each wall's figures go into a folder of its own in it,
     // "zid_001/" for the first wall, so the files of different walls never clash.
     std::string FigureFolder;
-    bool KeepReportItems = false;
-    // Wraps the figure sink of wall `index` (from 0), as a recording of its figures does;
-    // called on the thread that calculates the wall. Empty: the figures go to their files.
+    bool KeepReportItems = false;  // TWallResult::Report
+    // With a FigureFolder, wraps the figure sink of wall `index` (from 0), as a recording of
+    // its figures does; called on the thread that calculates the wall. Empty: the figures go
+    // to their files alone.
     std::function<std::unique_ptr<TFigureSink>(std::size_t index, TFigureSink& files)> FigureSink;
     unsigned Threads = 0;  // 0: one for each core
     // Called after each wall with the number of walls done, one call at a time.

@@ -16,13 +16,8 @@
 namespace velmaro {
 namespace {
 
-TBatchWall Wall(const std::string& name, int type, const test::Texts& texts) {
-    MapSheet sheet;
-    ClickWallType(sheet, type);
-    sheet.SetText("zid", name);
-    for (const auto& [key, text] : texts)
-        sheet.SetText(key, text);
-    return {WallFromSheet(sheet), {}};
+TBatchWall Wall(const std::string& name, int type, const test::Texts& texts = {}) {
+    return {test::PresetWall(name, type, texts), {}};
 }
 
 // The schema of each XML part a .docx of ours holds, by the part's name.

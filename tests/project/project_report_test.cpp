@@ -16,12 +16,7 @@ namespace velmaro {
 namespace {
 
 TBatchWall Wall(const std::string& name, int type, const test::Texts& texts = {}) {
-    MapSheet sheet;
-    ClickWallType(sheet, type);
-    sheet.SetText("zid", name);
-    for (const auto& [key, text] : texts)
-        sheet.SetText(key, text);
-    return {WallFromSheet(sheet), {}};
+    return {test::PresetWall(name, type, texts), {}};
 }
 
 // The items [first, last) of `report` as a report of their own.

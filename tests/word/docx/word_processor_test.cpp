@@ -16,7 +16,6 @@
 #include <sstream>
 
 #include "cli/cli.h"
-#include "input/read_input.h"
 #include "project/project_file.h"
 #include "report/markup.h"
 #include "report/utf8.h"
@@ -137,14 +136,9 @@ TEST(WordProcessor, OpensTheExportedProjectDocument) {
     const std::vector<test::Texts> sizes = {{{"L", "5,00"}, {"H", "2,80"}, {"t", "0,25"}},
                                             {{"L", "6,50"}, {"H", "3,10"}, {"t", "0,30"}},
                                             {{"L", "4,00"}, {"H", "2,60"}, {"t", "0,20"}}};
-    for (int type = 0; type < 3; ++type) {
-        MapSheet sheet;
-        ClickWallType(sheet, type);
-        sheet.SetText("zid", "Z" + std::to_string(type + 1));
-        for (const auto& [key, text] : sizes[static_cast<std::size_t>(type)])
-            sheet.SetText(key, text);
-        project.Walls.push_back(WallFromSheet(sheet));
-    }
+    for (int type = 0; type < 3; ++type)
+        project.Walls.push_back(
+            test::PresetWall("Z" + std::to_string(type + 1), type, sizes[static_cast<std::size_t>(type)]));
     SaveProject(project, folder.Path() + "vila.velmaro");
     const std::string docx = folder.Path() + "projekt.docx";
     std::ostringstream out, err;
