@@ -14,8 +14,8 @@
 #include "app/main_window.h"
 #include "document/figure_pictures.h"
 #include "document/project_document.h"
-#include "document/version.h"
 #include "draw/figure_folder.h"
+#include "report/version.h"
 
 namespace velmaro {
 namespace {

@@ -503,7 +503,7 @@ std::string TfrmMain::SuggestedDocumentPath() const {
 }
 
 void TfrmMain::ExportReport(const TReport& report, const std::string& path) {
-    docx::ExportToDocxFile(report, path);
+    docx::ExportToDocxFile(report, PageFurniture(), path);
 }
 
 void TfrmMain::OpenDocument(const std::string& path) {

@@ -43,7 +43,8 @@ void ExportToWord(benchmark::State& state) {
     const TPresetReport preset;
     const std::string path = preset.Folder() + "izvjestaj.docx";
     for (auto _ : state)
-        docx::ExportToDocxFile(preset.Report(), path);
+        docx::ExportToDocxFile(preset.Report(), {"Stambena zgrada", "Z1", "Ivan Horvat", "16. 12. 2026."},
+                               path);
     state.counters["docx_kB"] = static_cast<double>(std::filesystem::file_size(path)) / 1024;
 }
 

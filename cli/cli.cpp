@@ -354,10 +354,9 @@ int RunCli(const std::vector<std::string>& args, std::ostream& out, std::ostream
         TRecordingFigureSink figures(files, pictures);
         CalculateWall(input, report, figures);
         const bool printed = Print(out, UnixLines(ReportToText(report)), err);
-        if (!parsed.Docx.empty()) docx::ExportToDocxFile(report, parsed.Docx);
-        if (!parsed.Pdf.empty())
-            WriteReportPdf(report, &pictures, {input.proj, input.zid, parsed.Project.Engineer, TodayText()},
-                           parsed.Pdf);
+        const TPageFurniture furniture{input.proj, input.zid, parsed.Project.Engineer, TodayText()};
+        if (!parsed.Docx.empty()) docx::ExportToDocxFile(report, furniture, parsed.Docx);
+        if (!parsed.Pdf.empty()) WriteReportPdf(report, &pictures, furniture, parsed.Pdf);
         if (!printed) return Finish(csOtherError, err);
         return Finish(AllChecksPassed() ? csAllPassed : csCheckFailed, err);
     } catch (const std::bad_alloc&) {

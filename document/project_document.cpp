@@ -19,9 +19,10 @@ void WriteProjectDocuments(const TProjectTitle& title, const std::vector<TBatchW
                            std::vector<TWallResult>& results, const TFigurePictures& pictures,
                            const TProjectDocuments& documents) {
     const TReport report = ProjectReport(title, walls, results);
-    if (!documents.Docx.empty()) docx::ExportToDocxFile(report, documents.Docx);
-    if (!documents.Pdf.empty())
-        WriteReportPdf(report, &pictures, {title.Project, {}, title.Engineer, title.Date}, documents.Pdf);
+    // The pages name the project alone: each chapter names its wall.
+    const TPageFurniture furniture{title.Project, {}, title.Engineer, title.Date};
+    if (!documents.Docx.empty()) docx::ExportToDocxFile(report, furniture, documents.Docx);
+    if (!documents.Pdf.empty()) WriteReportPdf(report, &pictures, furniture, documents.Pdf);
 }
 
 }  // namespace velmaro

@@ -1,7 +1,6 @@
 #include "document/report_pages.h"
 
 #include <QAbstractTextDocumentLayout>
-#include <QDate>
 #include <QPageLayout>
 #include <QPagedPaintDevice>
 #include <QPainter>
@@ -15,15 +14,15 @@
 #include <vector>
 
 #include "document/report_document.h"
-#include "document/version.h"
 #include "report/file_error.h"
 #include "report/markup.h"
+#include "report/page_furniture.h"
 #include "report/report_style.h"
+#include "report/version.h"
 
 namespace velmaro {
 namespace {
 
-constexpr double FurnitureSizePt = 8;
 constexpr double FurnitureGapPt = 14;  // between the body and the header or footer text
 constexpr const char* FurnitureFontName = "Calibri";
 constexpr int PdfResolution = 600;  // [dpi] of the layout units, not of the vector output
@@ -52,20 +51,15 @@ void PaintFurniture(QPainter& painter, QSizeF page, double unitsPerPt, const TPa
     const double line = painter.fontMetrics().height();
 
     const QRectF header(left, margins.top() - gap - line, width, line);
-    if (!furniture.Project.empty())
-        painter.drawText(header, Qt::AlignLeft | Qt::AlignBottom, ToQString("Projekt: " + furniture.Project));
-    if (!furniture.Wall.empty())
-        painter.drawText(header, Qt::AlignRight | Qt::AlignBottom,
-                         ToQString("Oznaka zida: " + furniture.Wall));
+    painter.drawText(header, Qt::AlignLeft | Qt::AlignBottom, ToQString(HeaderProjectText(furniture)));
+    painter.drawText(header, Qt::AlignRight | Qt::AlignBottom, ToQString(HeaderWallText(furniture)));
     painter.setPen(QPen(Qt::black, 0.5 * unitsPerPt));
     const double rule = margins.top() - gap / 2;
     painter.drawLine(QPointF(left, rule), QPointF(left + width, rule));
 
     painter.setPen(Qt::black);
     const QRectF footer(left, page.height() - margins.bottom() + gap, width, line);
-    std::string signature = furniture.Date;
-    if (!furniture.Engineer.empty()) signature += (signature.empty() ? "" : "   ") + furniture.Engineer;
-    painter.drawText(footer, Qt::AlignLeft | Qt::AlignTop, ToQString(signature));
+    painter.drawText(footer, Qt::AlignLeft | Qt::AlignTop, ToQString(FooterSignatureText(furniture)));
     painter.drawText(footer, Qt::AlignHCenter | Qt::AlignTop, ToQString(PageNumberText(pageNumber, pages)));
     painter.drawText(footer, Qt::AlignRight | Qt::AlignTop, QString::fromUtf8(ProgramNameVersion));
 }
@@ -104,14 +98,6 @@ std::unique_ptr<QTextDocument> PartDocument(const TReport& part, const TFigurePi
 }
 
 }  // namespace
-
-std::string TodayText() {
-    return QDate::currentDate().toString(QStringLiteral("d. M. yyyy.")).toStdString();
-}
-
-std::string PageNumberText(int page, int pages) {
-    return "Stranica " + std::to_string(page) + " od " + std::to_string(pages);
-}
 
 void PaintReportPages(const TReport& report, const TFigurePictures* pictures, const TPageFurniture& furniture,
                       QPagedPaintDevice& device) {

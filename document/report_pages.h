@@ -4,6 +4,7 @@
 
 #include <string>
 
+#include "report/page_furniture.h"
 #include "report/report.h"
 
 class QPagedPaintDevice;
@@ -11,21 +12,6 @@ class QPagedPaintDevice;
 namespace velmaro {
 
 class TFigurePictures;
-
-// What every page's header and footer say; a front end fills what it knows, an empty text
-// is left out.
-struct TPageFurniture {
-    std::string Project;
-    std::string Wall;
-    std::string Engineer;
-    std::string Date;
-};
-
-// Today's date as the pages give it: "16. 12. 2026."
-std::string TodayText();
-
-// The footer's page number: "Stranica N od M".
-std::string PageNumberText(int page, int pages);
 
 // Lays the report out on A4 pages of `device` with the Word document's margins and paints
 // them: the header with project and wall, the footer with the date, the engineer, the page

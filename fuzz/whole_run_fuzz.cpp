@@ -79,6 +79,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         return 0;
     }
     if (!velmaro::test::RunOutputFault(input, report).empty()) std::abort();
-    velmaro::docx::ExportToDocxFile(report, Folder->Path() + "izvjestaj.docx");
+    // The header and the document's title carry the sheet's own project and wall texts.
+    velmaro::docx::ExportToDocxFile(report, {input.proj, input.zid, "", ""},
+                                    Folder->Path() + "izvjestaj.docx");
     return 0;
 }

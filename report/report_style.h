@@ -1,5 +1,6 @@
 // The look the report's documents share (the Word document, the rich-text document and its
-// PDF): page margins, indents, sizes, colours and the table header a table without one gets.
+// PDF): page size and margins, indents, sizes, colours and the table header a table without
+// one gets.
 #pragma once
 
 #include <array>
@@ -14,14 +15,17 @@ struct TRgb {
     std::uint8_t B;
 };
 
-// Page margins: 2 cm, and 2,2 cm on the left [pt].
+// A4 page width, and the page margins: 2 cm, and 2,2 cm on the left [pt].
+constexpr double PageWidthPt = 595.3;
 constexpr double PageMarginPt = 56.7;
 constexpr double PageLeftMarginPt = 62.4;
+constexpr double TextWidthPt = PageWidthPt - PageLeftMarginPt - PageMarginPt;
 constexpr double IndentPt = 28.35;  // 1 cm, formulas and check lines
 constexpr double FormulaSpaceAfterPt = 3;
 constexpr double WidestPicturePt = 453;
 constexpr double CaptionSizePt = 9;
 constexpr double TableFontSizePt = 9;
+constexpr double FurnitureSizePt = 8;  // the pages' header and footer
 constexpr std::string_view FormulaFontName = "Cambria Math";
 
 constexpr TRgb PassedColor{0, 128, 0};

@@ -8,6 +8,7 @@
 #include "report/report_style.h"
 #include "report/report_table.h"
 #include "report/utf8.h"
+#include "word/page_furniture_calls.h"
 #include "word/word_calls.h"
 #include "word/word_vocabulary.h"
 
@@ -100,9 +101,11 @@ struct TExport {
 
         for (int column = 1; column <= TableColumns; ++column)
             WriteTableCell(table, Selection, 1, column, rows.Header[static_cast<std::size_t>(column - 1)]);
-        const auto headerRow = [&] { return table.Get("Rows").Call("Item", {Variant::Integer(1)}); };
-        headerRow().Get("Range").Get("Font").Set("Bold", Variant::Boolean(true));
-        headerRow().Get("Shading").Set("BackgroundPatternColor", Variant::Integer(WordColor(HeaderShading)));
+        const auto tableRow = [&](int r) { return table.Get("Rows").Call("Item", {Variant::Integer(r)}); };
+        tableRow(1).Get("Range").Get("Font").Set("Bold", Variant::Boolean(true));
+        tableRow(1).Get("Shading").Set("BackgroundPatternColor", Variant::Integer(WordColor(HeaderShading)));
+        // The header row is repeated on every page the table runs on.
+        tableRow(1).Set("HeadingFormat", Variant::Boolean(true));
 
         for (int r = 1; r <= rows.Rows; ++r) {
             const TRepItem row = Report.GetItem(rows.FirstRow + r - 1);
@@ -110,12 +113,11 @@ struct TExport {
                                                                         &row.Text4};
             for (int column = 1; column <= TableColumns; ++column)
                 WriteTableCell(table, Selection, r + 1, column, *cells[static_cast<std::size_t>(column - 1)]);
-            // A failed check's row stands out as its check line does.
+            // A row of a failed check reads like its check line.
             if (!row.Flag) {
-                const Variant font =
-                    table.Get("Rows").Call("Item", {Variant::Integer(r + 1)}).Get("Range").Get("Font");
-                font.Set("Bold", Variant::Boolean(true));
-                font.Set("Color", Variant::Integer(WordColor(FailedColor)));
+                tableRow(r + 1).Get("Range").Get("Font").Set("Bold", Variant::Boolean(true));
+                tableRow(r + 1).Get("Range").Get("Font").Set("Color",
+                                                             Variant::Integer(WordColor(FailedColor)));
             }
         }
         table.Call("AutoFitBehavior", {Variant::Integer(wdAutoFitWindow)});
@@ -182,7 +184,7 @@ void WithoutScreenUpdating(const Variant& word, TWrite write) {
 
 }  // namespace
 
-void ExportToWord(const TReport& report, const TServerRegistry& servers) {
+void ExportToWord(const TReport& report, const TPageFurniture& furniture, const TServerRegistry& servers) {
     Variant word;
     try {
         word = CreateOleObject(servers, "Word.Application");
@@ -195,6 +197,8 @@ void ExportToWord(const TReport& report, const TServerRegistry& servers) {
     document.Get("PageSetup").Set("BottomMargin", SingleVariant(PageMarginPt));
     document.Get("PageSetup").Set("LeftMargin", SingleVariant(PageLeftMarginPt));
     document.Get("PageSetup").Set("RightMargin", SingleVariant(PageMarginPt));
+    SetDocumentProperties(document, report, furniture);
+    WritePageFurniture(document, furniture);
     const Variant selection = word.Get("Selection");
     WithoutScreenUpdating(word, [&] { TExport{report, document, selection}.Items(); });
     selection.Call("HomeKey", {Variant::Integer(wdStory)});

@@ -1,6 +1,7 @@
 // The numbers of Word's object model that the Word export sends and the .docx server reads:
-// built-in styles, paragraph alignment, table autofit, units of movement, break kinds,
-// collapse directions, the automatic colour and Office's true.
+// built-in styles, paragraph alignment, tab stops, borders, table autofit, units of
+// movement, break kinds, collapse directions, headers and footers, fields, the automatic
+// colour and Office's true.
 #pragma once
 
 #include <cstdint>
@@ -19,6 +20,18 @@ constexpr std::int32_t wdAlignParagraphCenter = 1;
 constexpr std::int32_t wdAlignParagraphRight = 2;
 constexpr std::int32_t wdAlignParagraphJustify = 3;
 
+// WdTabAlignment
+constexpr std::int32_t wdAlignTabLeft = 0;
+constexpr std::int32_t wdAlignTabCenter = 1;
+constexpr std::int32_t wdAlignTabRight = 2;
+
+// WdBorderType: the line under a paragraph.
+constexpr std::int32_t wdBorderBottom = -3;
+
+// WdLineStyle
+constexpr std::int32_t wdLineStyleNone = 0;
+constexpr std::int32_t wdLineStyleSingle = 1;
+
 // WdAutoFitBehavior
 constexpr std::int32_t wdAutoFitFixed = 0;
 constexpr std::int32_t wdAutoFitContent = 1;
@@ -33,6 +46,13 @@ constexpr std::int32_t wdPageBreak = 7;
 // WdCollapseDirection
 constexpr std::int32_t wdCollapseEnd = 0;
 constexpr std::int32_t wdCollapseStart = 1;
+
+// WdHeaderFooterIndex: the header or footer of every page of a section.
+constexpr std::int32_t wdHeaderFooterPrimary = 1;
+
+// WdFieldType
+constexpr std::int32_t wdFieldNumPages = 26;
+constexpr std::int32_t wdFieldPage = 33;
 
 // WdColor: the automatic colour. Other colours are red in the lowest byte, then green, then
 // blue.

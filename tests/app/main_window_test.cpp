@@ -589,7 +589,7 @@ class MainWindowTest : public QObject {
         Window->Chosen = folder.filePath("zid.docx").toStdString();
         if (!wordStarts) {
             Window->Exporter = [](const TReport& report, const auto&) {
-                ExportToWord(report, TServerRegistry{});
+                ExportToWord(report, {}, TServerRegistry{});
             };
         }
         Edit("L")->setText(length);

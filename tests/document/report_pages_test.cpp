@@ -9,8 +9,8 @@
 
 #include "calc/calculate_wall.h"
 #include "document/figure_pictures.h"
-#include "document/version.h"
 #include "draw/figure_files.h"
+#include "report/version.h"
 #include "support/pdf_text.h"
 #include "support/temp_figure_folder.h"
 #include "support/test_support.h"

@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <fstream>
 
+#include "report/version.h"
 #include "support/recording_server.h"
 #include "support/test_support.h"
 #include "word/expected_calls.h"
@@ -18,8 +19,11 @@ using test::Style;
 using test::Type;
 
 const std::string Table = "Word.Documents.Add.Tables.Add";
+const std::string Document = "Word.Documents.Add";
+const std::string Header = Document + ".Sections.Item.Headers.Item";
+const std::string Footer = Document + ".Sections.Item.Footers.Item";
 
-const Lines StartUp = {
+const Lines Margins = {
     "set Word.Visible = Boolean(-1)",
     "get Word.Documents",
     "call Word.Documents.Add()",
@@ -31,9 +35,80 @@ const Lines StartUp = {
     "set Word.Documents.Add.PageSetup.LeftMargin = Single(62.4)",
     "get Word.Documents.Add.PageSetup",
     "set Word.Documents.Add.PageSetup.RightMargin = Single(56.7)",
-    "get Word.Selection",
-    "set Word.ScreenUpdating = Boolean(0)",
 };
+const Lines SelectionWithoutUpdating = {"get Word.Selection", "set Word.ScreenUpdating = Boolean(0)"};
+
+Lines Property(const std::string& name, const std::string& value) {
+    return {"get " + Document + ".BuiltInDocumentProperties",
+            "call " + Document + ".BuiltInDocumentProperties.Item(Text(\"" + name + "\"))",
+            "set " + Document + ".BuiltInDocumentProperties.Item.Value = Text(\"" + value + "\")"};
+}
+
+// The header or footer of every page: `stories` is "Headers" or "Footers".
+Lines Story(const std::string& stories) {
+    const std::string section = Document + ".Sections.Item";
+    return {"get " + Document + ".Sections", "call " + Document + ".Sections.Item(Integer(1))",
+            "get " + section + "." + stories, "call " + section + "." + stories + ".Item(Integer(1))"};
+}
+
+Lines EndOf(const std::string& story) {
+    return {"get " + story + ".Range", "call " + story + ".Range.Collapse(Integer(0))"};
+}
+
+Lines Append(const std::string& story, const std::string& text) {
+    return Join({EndOf(story), {"call " + story + ".Range.InsertAfter(Text(\"" + text + "\"))"}});
+}
+
+Lines Field(const std::string& story, int type) {
+    return Join({EndOf(story),
+                 {"get " + story + ".Range.Fields", "call " + story + ".Range.Fields.Add(Object(" + story +
+                                                        ".Range), Integer(" + std::to_string(type) + "))"}});
+}
+
+// Size 8, no space after, and tab stops given as "Single(position), Integer(alignment)".
+Lines Formatted(const std::string& story, const Lines& tabStops) {
+    const std::string range = story + ".Range";
+    Lines lines = {"get " + range,
+                   "get " + range + ".Font",
+                   "set " + range + ".Font.Size = Single(8)",
+                   "get " + range,
+                   "get " + range + ".ParagraphFormat",
+                   "set " + range + ".ParagraphFormat.SpaceAfter = Single(0)"};
+    for (const std::string& tab : tabStops) {
+        lines = Join({lines,
+                      {"get " + range, "get " + range + ".ParagraphFormat",
+                       "get " + range + ".ParagraphFormat.TabStops",
+                       "call " + range + ".ParagraphFormat.TabStops.Add(" + tab + ")"}});
+    }
+    return lines;
+}
+
+const std::string RightTab = "Single(476.2), Integer(2)";
+const std::string CentreTab = "Single(238.1), Integer(1)";
+
+Lines HeaderCalls(const std::string& text) {
+    const std::string format = Header + ".Range.ParagraphFormat";
+    return Join({Story("Headers"),
+                 Append(Header, text),
+                 Formatted(Header, {RightTab}),
+                 {"get " + Header + ".Range", "get " + format, "get " + format + ".Borders",
+                  "call " + format + ".Borders.Item(Integer(-3))",
+                  "set " + format + ".Borders.Item.LineStyle = Integer(1)"}});
+}
+
+Lines FooterCalls(const std::string& signature) {
+    return Join({Story("Footers"), Append(Footer, signature + "\tStranica "), Field(Footer, 33),
+                 Append(Footer, " od "), Field(Footer, 26),
+                 Append(Footer, "\t" + std::string(ProgramNameVersion)),
+                 Formatted(Footer, {CentreTab, RightTab})});
+}
+
+const TPageFurniture Furniture{"Stambena zgrada", "Z1", "Ivan Horvat", "16. 12. 2026."};
+
+const Lines StartUp =
+    Join({Margins, Property("Title", "Proračun zida – Z1"), Property("Author", "Ivan Horvat"),
+          HeaderCalls("Projekt: Stambena zgrada\tOznaka zida: Z1"),
+          FooterCalls("16. 12. 2026.   Ivan Horvat"), SelectionWithoutUpdating});
 const Lines Finish = {"set Word.ScreenUpdating = Boolean(-1)", "call Word.Selection.HomeKey(Integer(6))"};
 const Lines Paragraph = {"call Word.Selection.TypeParagraph()"};
 const Lines SubscriptOn = {"get Word.Selection.Font", "set Word.Selection.Font.Subscript = Boolean(-1)"};
@@ -53,7 +128,7 @@ Lines Cell(int row, int column, const Lines& typing) {
 }
 
 // A table of one header and one body row, the body's cells given as typed; the row of a
-// failed check bold in red.
+// failed check is bold and red.
 Lines OneRowTable(const std::vector<Lines>& header, const std::vector<Lines>& body, bool failed = false) {
     Lines lines = Join({Style(-1),
                         {"get Word.Selection.Range", "get Word.Documents.Add.Tables",
@@ -72,15 +147,18 @@ Lines OneRowTable(const std::vector<Lines>& header, const std::vector<Lines>& bo
                    "get " + Table + ".Rows.Item.Range", "get " + Table + ".Rows.Item.Range.Font",
                    "set " + Table + ".Rows.Item.Range.Font.Bold = Boolean(-1)", "get " + Table + ".Rows",
                    "call " + Table + ".Rows.Item(Integer(1))", "get " + Table + ".Rows.Item.Shading",
-                   "set " + Table + ".Rows.Item.Shading.BackgroundPatternColor = Integer(14277081)"}});
+                   "set " + Table + ".Rows.Item.Shading.BackgroundPatternColor = Integer(14277081)",
+                   "get " + Table + ".Rows", "call " + Table + ".Rows.Item(Integer(1))",
+                   "set " + Table + ".Rows.Item.HeadingFormat = Boolean(-1)"}});
     for (int k = 1; k <= 4; ++k)
         lines = Join({lines, Cell(2, k, body[static_cast<std::size_t>(k - 1)])});
     if (failed) {
+        const std::string row = Table + ".Rows.Item";
         lines = Join({lines,
-                      {"get " + Table + ".Rows", "call " + Table + ".Rows.Item(Integer(2))",
-                       "get " + Table + ".Rows.Item.Range", "get " + Table + ".Rows.Item.Range.Font",
-                       "set " + Table + ".Rows.Item.Range.Font.Bold = Boolean(-1)",
-                       "set " + Table + ".Rows.Item.Range.Font.Color = Integer(192)"}});
+                      {"get " + Table + ".Rows", "call " + row + "(Integer(2))", "get " + row + ".Range",
+                       "get " + row + ".Range.Font", "set " + row + ".Range.Font.Bold = Boolean(-1)",
+                       "get " + Table + ".Rows", "call " + row + "(Integer(2))", "get " + row + ".Range",
+                       "get " + row + ".Range.Font", "set " + row + ".Range.Font.Color = Integer(192)"}});
     }
     return Join({lines,
                  {"call " + Table + ".AutoFitBehavior(Integer(2))", "call Word.Selection.EndKey(Integer(6))",
@@ -102,8 +180,8 @@ class ExportToWordTest : public testing::Test {
     TReport Report;
 };
 
-TEST_F(ExportToWordTest, AnEmptyReportGivesTheMarginsAndTheCursorAtTheStart) {
-    ExportToWord(Report, Servers);
+TEST_F(ExportToWordTest, AnEmptyReportGivesTheMarginsTheFurnitureAndTheCursorAtTheStart) {
+    ExportToWord(Report, Furniture, Servers);
     EXPECT_EQ(Word.Calls(), Join({StartUp, Finish}));
 }
 
@@ -118,13 +196,13 @@ TEST_F(ExportToWordTest, WritesEveryKindOfItem) {
     Report.AddFigure(Figure, "Slika 1: Pogled");
     Report.AddFigure(Folder.Path() + "nema.jpg", "Slika 2: Presjek");
     Report.AddTableHeader("Provjera", "Vrsta", "{eta}", "Rezultat");
-    Report.AddTableRow("Tlak", "f_{b}", "1,50", "N/mm{2}", false);
+    Report.AddTableRow("Tlak", "f_{b}", "0,50", "N/mm{2}", false);
     Report.AddItem(rkBlank, "", "", "", "", true);
     Report.AddTableRow("Duljina", "L", "5,00", "m");
     Report.AddTableHeader("Samo", "zaglavlje", "bez", "redaka");  // followed by another header
     Report.AddTableHeader("Na", "kraju", "bez", "redaka");        // followed by nothing
 
-    ExportToWord(Report, Servers);
+    ExportToWord(Report, Furniture, Servers);
 
     const auto check = [](const std::string& text, const std::string& color) {
         return Join({Style(-1), Set("ParagraphFormat", "LeftIndent", "Single(28.35)"),
@@ -175,7 +253,7 @@ TEST_F(ExportToWordTest, WritesEveryKindOfItem) {
         Paragraph,
         {"get Word.Selection.Font", "call Word.Selection.Font.Reset()"},
         OneRowTable({Type("Provjera"), Type("Vrsta"), Type("η"), Type("Rezultat")},
-                    {Type("Tlak"), Join({Type("f"), SubscriptOn, Type("b"), SubscriptOff}), Type("1,50"),
+                    {Type("Tlak"), Join({Type("f"), SubscriptOn, Type("b"), SubscriptOff}), Type("0,50"),
                      Type("N/mm²")},
                     true),
         {"call Word.Selection.InsertBreak(Integer(7))"},
@@ -189,7 +267,7 @@ TEST_F(ExportToWordTest, WritesEveryKindOfItem) {
 TEST_F(ExportToWordTest, APictureNoWiderThanTheTextIsLeftAsInserted) {
     Word.Answer("Width", Variant::Single(453));
     Report.AddFigure(Figure, "Slika 1: Pogled");
-    ExportToWord(Report, Servers);
+    ExportToWord(Report, Furniture, Servers);
     const auto& calls = Word.Calls();
     EXPECT_NE(std::find(calls.begin(), calls.end(), "get Word.Selection.InlineShapes.AddPicture.Width"),
               calls.end());
@@ -208,7 +286,7 @@ TEST_F(ExportToWordTest, AnErrorEndsTheExportWithScreenUpdatingBackOnAndTheCurso
         "call Word.Selection.InlineShapes.AddPicture(Text(\"" + Figure + "\"), Boolean(0), Boolean(-1))",
         "Word cannot read the picture.");
     try {
-        ExportToWord(Report, Servers);
+        ExportToWord(Report, Furniture, Servers);
         FAIL() << "the export did not fail";
     } catch (const std::runtime_error& e) {
         EXPECT_STREQ(e.what(), "Word cannot read the picture.");
@@ -219,6 +297,61 @@ TEST_F(ExportToWordTest, AnErrorEndsTheExportWithScreenUpdatingBackOnAndTheCurso
     EXPECT_EQ(std::count(calls.begin(), calls.end(), "call Word.Selection.HomeKey(Integer(6))"), 0);
 }
 
+// What a front end knows decides the properties and the header; the footer always numbers
+// the pages and names the program. Empty expectations mean "not written".
+struct FurnitureCase {
+    std::string Name;
+    TPageFurniture Furniture;
+    std::string ReportTitle;
+    std::string Title;
+    std::string Author;
+    std::string HeaderText;
+    std::string Signature;
+};
+
+class ExportFurnitureTest : public ExportToWordTest, public testing::WithParamInterface<FurnitureCase> {};
+
+TEST_P(ExportFurnitureTest, WritesWhatIsKnownAndLeavesOutTheRest) {
+    const FurnitureCase& c = GetParam();
+    if (!c.ReportTitle.empty()) Report.AddTitle(c.ReportTitle);
+    ExportToWord(Report, c.Furniture, Servers);
+
+    Lines properties;
+    if (!c.Title.empty()) properties = Property("Title", c.Title);
+    if (!c.Author.empty()) properties = Join({properties, Property("Author", c.Author)});
+    const Lines header = c.HeaderText.empty() ? Lines{} : HeaderCalls(c.HeaderText);
+    const Lines expected = Join({Margins, properties, header, FooterCalls(c.Signature)});
+    const Lines& calls = Word.Calls();
+    ASSERT_GE(calls.size(), expected.size());
+    EXPECT_EQ(Lines(calls.begin(), calls.begin() + static_cast<std::ptrdiff_t>(expected.size())), expected);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Furniture, ExportFurnitureTest,
+    testing::Values(FurnitureCase{"AWholeProjectDocumentNamesTheProjectAloneAndTakesTheReportsTitle",
+                                  {"Stambena zgrada", "", "", "1. 1. 2027."},
+                                  "VELMARO – Armirano ziđe",
+                                  "VELMARO – Armirano ziđe",
+                                  "",
+                                  "Projekt: Stambena zgrada\t",
+                                  "1. 1. 2027."},
+                    FurnitureCase{"AWallWithoutAProjectStandsOnTheRight",
+                                  {"", "Z2", "", ""},
+                                  "",
+                                  "Proračun zida – Z2",
+                                  "",
+                                  "\tOznaka zida: Z2",
+                                  ""},
+                    FurnitureCase{"AnEngineerWithoutADateSignsAlone",
+                                  {"", "", "Ana Kovač", ""},
+                                  "",
+                                  "",
+                                  "Ana Kovač",
+                                  "",
+                                  "Ana Kovač"},
+                    FurnitureCase{"NothingKnownLeavesOnlyTheFooter", {}, "", "", "", "", ""}),
+    [](const testing::TestParamInfo<FurnitureCase>& info) { return info.param.Name; });
+
 TEST(ExportToWord, AServerThatCannotStartGivesTheMessage) {
     TServerRegistry none;
     TServerRegistry refusing;
@@ -226,7 +359,7 @@ TEST(ExportToWord, AServerThatCannotStartGivesTheMessage) {
                       []() -> ObjectRef { throw std::runtime_error("Class not registered"); });
     for (const TServerRegistry* servers : {&none, &refusing}) {
         try {
-            ExportToWord(TReport{}, *servers);
+            ExportToWord(TReport{}, {}, *servers);
             FAIL() << "the export did not fail";
         } catch (const std::runtime_error& e) {
             EXPECT_STREQ(e.what(), "Microsoft Word nije instaliran ili se ne može pokrenuti.");

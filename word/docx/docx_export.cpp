@@ -35,13 +35,13 @@ void RefuseFigurePath(const std::string& path, const TReport& report) {
 // file bytes, to `save` with whether the export completed, whether it ended normally or by
 // an error.
 template <class TSave>
-void ExportAndSave(const TReport& report, TSave save) {
+void ExportAndSave(const TReport& report, const TPageFurniture& furniture, TSave save) {
     TDocxServer server;
     TServerRegistry servers;
     server.Register(servers);
     std::exception_ptr failure;
     try {
-        ExportToWord(report, servers);
+        ExportToWord(report, furniture, servers);
     } catch (...) {
         failure = std::current_exception();
     }
@@ -58,9 +58,9 @@ void ExportAndSave(const TReport& report, TSave save) {
 
 }  // namespace
 
-void ExportToDocxFile(const TReport& report, const std::string& path) {
+void ExportToDocxFile(const TReport& report, const TPageFurniture& furniture, const std::string& path) {
     RefuseFigurePath(path, report);
-    ExportAndSave(report, [&](const std::string& bytes, bool complete) {
+    ExportAndSave(report, furniture, [&](const std::string& bytes, bool complete) {
         ReplaceFile(path, bytes, "Dokument", complete ? TReplace::Always : TReplace::OnlyWhenMissing);
     });
 }

@@ -68,7 +68,13 @@ const TStyleInfo* FindStyle(std::u16string_view name) {
     return it == Styles.end() ? nullptr : &*it;
 }
 
-TDocxDocument::TDocxDocument() : FBody{NewParagraph({}, {})} {}
+bool TStory::Empty() const {
+    return std::all_of(Paragraphs.begin(), Paragraphs.end(),
+                       [](const TParagraphRef& paragraph) { return paragraph->Content.empty(); });
+}
+
+TDocxDocument::TDocxDocument()
+    : Header{{NewParagraph({}, {})}}, Footer{{NewParagraph({}, {})}}, FBody{NewParagraph({}, {})} {}
 
 TPosition TDocxDocument::Start() const {
     return StartOfBlock(FBody.front());
@@ -146,6 +152,7 @@ TTableRef TDocxDocument::AddTable(const TPosition& at, int rows, int columns, co
     auto table = std::make_shared<TTable>();
     table->Columns = columns;
     table->Rows.resize(static_cast<std::size_t>(rows));
+    table->HeadingRows.resize(static_cast<std::size_t>(rows));
     for (auto& row : table->Rows) {
         row.resize(static_cast<std::size_t>(columns));
         for (TCell& cell : row)
@@ -157,6 +164,7 @@ TTableRef TDocxDocument::AddTable(const TPosition& at, int rows, int columns, co
 
 std::vector<TParagraphRef> TDocxDocument::Paragraphs(const TRange& range) const {
     if (range.At) return {range.At->Paragraph};
+    if (range.Story != nullptr) return range.Story->Paragraphs;
     std::vector<TParagraphRef> result;
     for (std::size_t r = 0; r < range.Table->Rows.size(); ++r) {
         if (range.Row >= 0 && static_cast<std::size_t>(range.Row) != r) continue;
@@ -171,6 +179,11 @@ std::vector<TParagraphRef> TDocxDocument::Paragraphs(const TRange& range) const 
 
 TPosition TDocxDocument::Collapse(const TRange& range, bool toStart) const {
     if (range.At) return *range.At;
+    if (range.Story != nullptr) {
+        const std::vector<TParagraphRef>& paragraphs = range.Story->Paragraphs;
+        return toStart ? TPosition{paragraphs.front(), 0}
+                       : TPosition{paragraphs.back(), paragraphs.back()->Content.size()};
+    }
     const TTable& table = *range.Table;
     if (range.Row < 0) {
         if (toStart) return StartOfCell(table.Rows.front().front());

@@ -1,6 +1,7 @@
 // The document model of the .docx server: paragraphs of runs, tables, inline pictures,
-// page breaks and page margins. Lengths are held as Word holds them: twips (1/20 point)
-// for paragraphs and pages, half-points for font sizes, points for pictures.
+// page breaks and fields, page margins, the header and footer, and the document properties.
+// Lengths are held as Word holds them: twips (1/20 point) for paragraphs and pages,
+// half-points for font sizes, points for pictures.
 #pragma once
 
 #include <cstddef>
@@ -46,6 +47,14 @@ struct TRunFormat {
     bool operator==(const TRunFormat&) const = default;
 };
 
+// A tab stop: its position from the left margin in twips and Word's alignment code (0 left,
+// 1 centred, 2 right).
+struct TTabStop {
+    int Position = 0;
+    int Alignment = wdAlignTabLeft;
+    bool operator==(const TTabStop&) const = default;
+};
+
 // A paragraph's style and its direct formatting; unset values come from the style.
 struct TParagraphFormat {
     TStyle Style = TStyle::Normal;
@@ -53,6 +62,8 @@ struct TParagraphFormat {
     std::optional<int> LeftIndent;
     std::optional<int> SpaceBefore;
     std::optional<int> SpaceAfter;
+    std::vector<TTabStop> TabStops;  // by position
+    bool BottomBorder = false;       // a single line under the paragraph
     bool operator==(const TParagraphFormat&) const = default;
 };
 
@@ -76,7 +87,16 @@ struct TPageBreak {
     TRunFormat Format;
 };
 
-using TInline = std::variant<TTextRun, TPicture, TPageBreak>;
+// A field whose result the word processor computes as it lays out the pages: Word's
+// wdFieldPage (the page's number) or wdFieldNumPages (the number of pages).
+enum class TFieldKind { Page = wdFieldPage, NumPages = wdFieldNumPages };
+
+struct TField {
+    TRunFormat Format;
+    TFieldKind Kind = TFieldKind::Page;
+};
+
+using TInline = std::variant<TTextRun, TPicture, TPageBreak, TField>;
 
 struct TParagraph {
     TParagraphFormat Format;
@@ -96,6 +116,7 @@ enum class TAutoFit { Fixed = wdAutoFitFixed, Content = wdAutoFitContent, Window
 
 struct TTable {
     std::vector<std::vector<TCell>> Rows;
+    std::vector<bool> HeadingRows;  // per row: repeated at the top of every page the table runs on
     int Columns = 0;
     bool Borders = false;
     TAutoFit AutoFit = TAutoFit::Fixed;
@@ -104,6 +125,13 @@ using TTableRef = std::shared_ptr<TTable>;
 
 using TBlock = std::variant<TParagraphRef, TTableRef>;
 
+// The text of a header or a footer, apart from the body: paragraphs of text and fields.
+struct TStory {
+    std::vector<TParagraphRef> Paragraphs;  // at least one
+    // Whether it holds nothing but empty paragraphs.
+    bool Empty() const;
+};
+
 // An insertion point: before the inline element `Offset` of a paragraph.
 struct TPosition {
     TParagraphRef Paragraph;
@@ -111,17 +139,30 @@ struct TPosition {
 };
 
 // A stretch of the document as a Range object covers it: an insertion point, a whole
-// table, one row of a table (Column < 0) or one cell.
+// table, one row of a table (Column < 0), one cell, or a whole header or footer. `Story`
+// names the header or footer a range lies in, none for the body.
 struct TRange {
     std::optional<TPosition> At;
     TTableRef Table;
     int Row = -1;
     int Column = -1;
+    TStory* Story = nullptr;
 
-    static TRange Point(TPosition at) { return {std::move(at), nullptr, -1, -1}; }
-    static TRange Part(TTableRef table, int row = -1, int column = -1) {
-        return {std::nullopt, std::move(table), row, column};
+    static TRange Point(TPosition at, TStory* story = nullptr) {
+        return {std::move(at), nullptr, -1, -1, story};
     }
+    static TRange Part(TTableRef table, int row = -1, int column = -1) {
+        return {std::nullopt, std::move(table), row, column, nullptr};
+    }
+    static TRange Whole(TStory& story) { return {std::nullopt, nullptr, -1, -1, &story}; }
+};
+
+// The built-in document properties the document keeps: Word's "Title" and "Author", and the
+// time it was created as W3CDTF text in UTC ("2026-12-16T18:20:00Z").
+struct TDocumentProperties {
+    std::u16string Title;
+    std::u16string Author;
+    std::string Created;
 };
 
 struct TMargins {
@@ -143,6 +184,9 @@ class TDocxDocument {
     const std::vector<TBlock>& Body() const { return FBody; }
     const std::vector<std::string>& Media() const { return FMedia; }
     TMargins Margins;
+    TStory Header;  // of every page
+    TStory Footer;
+    TDocumentProperties Properties;
 
     TPosition Start() const;
     TPosition End() const;

@@ -14,6 +14,8 @@ namespace {
 
 constexpr const char* RelationshipType =
     "http://schemas.openxmlformats.org/officeDocument/2006/relationships/";
+constexpr const char* CorePropertiesRelationship =
+    "http://schemas.openxmlformats.org/package/2006/relationships/metadata/core-properties";
 
 // The relationship part of `source`: "_rels/.rels" for the package, "dir/_rels/name.rels".
 std::string RelationshipPartName(const std::string& source) {
@@ -49,11 +51,19 @@ void TPackage::AddDefault(std::string extension, std::string contentType) {
 
 std::string TPackage::AddRelationship(std::string_view source, std::string_view type,
                                       std::string_view target) {
+    return AddRelationshipOfType(source, RelationshipType + std::string(type), target);
+}
+
+void TPackage::AddPackageRelationship(std::string_view type, std::string_view target) {
+    AddRelationshipOfType("", std::string(type), target);
+}
+
+std::string TPackage::AddRelationshipOfType(std::string_view source, std::string type,
+                                            std::string_view target) {
     const auto count = std::count_if(Relationships.begin(), Relationships.end(),
                                      [&](const TRelationship& r) { return r.Source == source; });
     std::string id = "rId" + Number(count + 1);
-    Relationships.push_back(
-        {std::string(source), id, RelationshipType + std::string(type), std::string(target)});
+    Relationships.push_back({std::string(source), id, std::move(type), std::string(target)});
     return id;
 }
 
@@ -152,18 +162,29 @@ std::string DocxBytes(const TDocxDocument& document) {
     package.AddDefault("xml", "application/xml");
     package.AddDefault("jpeg", "image/jpeg");
     package.AddRelationship("", "officeDocument", "word/document.xml");
+    package.AddPart("docProps/core.xml", "application/vnd.openxmlformats-package.core-properties+xml",
+                    CorePropertiesXml(document.Properties));
+    package.AddPackageRelationship(CorePropertiesRelationship, "docProps/core.xml");
 
     const std::string main = "word/document.xml";
+    const std::string wordml = "application/vnd.openxmlformats-officedocument.wordprocessingml.";
     package.AddRelationship(main, "styles", "styles.xml");
     package.AddRelationship(main, "settings", "settings.xml");
-    std::vector<std::string> imageIds;
+    TPartIds ids;
+    if (!document.Header.Empty()) {
+        ids.Header = package.AddRelationship(main, "header", "header1.xml");
+        package.AddPart("word/header1.xml", wordml + "header+xml", HeaderXml(document));
+    }
+    if (!document.Footer.Empty()) {
+        ids.Footer = package.AddRelationship(main, "footer", "footer1.xml");
+        package.AddPart("word/footer1.xml", wordml + "footer+xml", FooterXml(document));
+    }
     for (std::size_t i = 0; i < document.Media().size(); ++i) {
         const std::string name = "media/image" + Number(static_cast<long long>(i + 1)) + ".jpeg";
-        imageIds.push_back(package.AddRelationship(main, "image", name));
+        ids.Images.push_back(package.AddRelationship(main, "image", name));
         package.AddPart("word/" + name, "image/jpeg", document.Media()[i]);
     }
-    const std::string wordml = "application/vnd.openxmlformats-officedocument.wordprocessingml.";
-    package.AddPart(main, wordml + "document.main+xml", DocumentXml(document, imageIds));
+    package.AddPart(main, wordml + "document.main+xml", DocumentXml(document, ids));
     package.AddPart("word/styles.xml", wordml + "styles+xml", StylesXml());
     package.AddPart("word/settings.xml", wordml + "settings+xml", SettingsXml());
     return package.Zip();

@@ -16,8 +16,11 @@ class TPackage {
     // default of its extension gets an override.
     void AddPart(std::string name, std::string contentType, std::string data);
     void AddDefault(std::string extension, std::string contentType);
-    // A relationship from the part `source` ("" for the package itself); returns its id.
+    // A relationship of an Office document's `type` ("styles", "image", ...) from the part
+    // `source` ("" for the package itself); returns its id.
     std::string AddRelationship(std::string_view source, std::string_view type, std::string_view target);
+    // A relationship of the package itself, its type given in full (core properties).
+    void AddPackageRelationship(std::string_view type, std::string_view target);
     // The package as the bytes of a zip file: [Content_Types].xml, the parts, then the
     // relationship parts.
     std::string Zip() const;
@@ -42,6 +45,7 @@ class TPackage {
     std::vector<TRelationship> Relationships;
     std::vector<TDefault> Defaults;
 
+    std::string AddRelationshipOfType(std::string_view source, std::string type, std::string_view target);
     std::string ContentTypesXml() const;
     std::string RelationshipsXml(const std::string& source) const;
 };

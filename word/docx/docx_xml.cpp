@@ -17,6 +17,8 @@ constexpr const char* DrawingNamespace =
     "http://schemas.openxmlformats.org/drawingml/2006/wordprocessingDrawing";
 constexpr const char* DrawingMainNamespace = "http://schemas.openxmlformats.org/drawingml/2006/main";
 constexpr const char* PictureNamespace = "http://schemas.openxmlformats.org/drawingml/2006/picture";
+constexpr const char* CorePropertiesNamespace =
+    "http://schemas.openxmlformats.org/package/2006/metadata/core-properties";
 
 constexpr double EmuPerPoint = 12700;
 constexpr int CellMargin = 108;  // left and right cell margin of Word's normal table style, twips
@@ -51,6 +53,22 @@ const char* AlignmentValue(int alignment) {
     }
 }
 
+const char* TabValue(int alignment) {
+    switch (alignment) {
+        case wdAlignTabCenter:
+            return "center";
+        case wdAlignTabRight:
+            return "right";
+        default:
+            return "left";
+    }
+}
+
+// The field code of a field, as Word writes it.
+const char* FieldCode(TFieldKind kind) {
+    return kind == TFieldKind::Page ? " PAGE " : " NUMPAGES ";
+}
+
 // w:rPr, left out when the run has no direct formatting.
 void WriteRunProperties(pugi::xml_node parent, const TRunFormat& format) {
     if (format == TRunFormat{}) return;
@@ -70,9 +88,18 @@ void WriteRunProperties(pugi::xml_node parent, const TRunFormat& format) {
     if (format.Superscript) Add(properties, "w:vertAlign", {{"w:val", "superscript"}});
 }
 
-// Characters that XML 1.0 cannot carry.
-bool IsXmlCharacter(char16_t c) {
-    return c == u'\t' || c == u'\n' || c == u'\r' || (c >= 0x20 && c != 0xFFFE && c != 0xFFFF);
+// The character, or U+FFFD for one that XML 1.0 cannot carry.
+char16_t XmlCharacter(char16_t c) {
+    const bool carried = c == u'\t' || c == u'\n' || c == u'\r' || (c >= 0x20 && c != 0xFFFE && c != 0xFFFF);
+    return carried ? c : u'\uFFFD';
+}
+
+// The text as UTF-8 that XML can carry.
+std::string CarriedText(std::u16string_view text) {
+    std::u16string carried;
+    for (const char16_t c : text)
+        carried += XmlCharacter(c);
+    return Utf16ToUtf8(carried);
 }
 
 // w:t, with tabs as w:tab and line ends as w:br; a character XML cannot carry becomes U+FFFD.
@@ -94,27 +121,30 @@ void WriteText(pugi::xml_node run, std::u16string_view text) {
             Add(run, "w:br");
             if (c == u'\r' && i + 1 < text.size() && text[i + 1] == u'\n') ++i;
         } else {
-            pending += IsXmlCharacter(c) ? c : u'\uFFFD';
+            pending += XmlCharacter(c);
         }
     }
     flush();
 }
 
+// The root element of a part that holds paragraphs, with the namespaces they use.
+pugi::xml_node AddRoot(pugi::xml_document& xml, const char* name) {
+    StartXml(xml);
+    return Add(xml, name,
+               {{"xmlns:w", WordNamespace},
+                {"xmlns:r", RelationshipsNamespace},
+                {"xmlns:wp", DrawingNamespace},
+                {"xmlns:a", DrawingMainNamespace},
+                {"xmlns:pic", PictureNamespace}});
+}
+
 class TDocumentWriter {
   public:
-    TDocumentWriter(const TDocxDocument& document, const std::vector<std::string>& imageIds)
-        : Document(document), ImageIds(imageIds) {}
+    TDocumentWriter(const TDocxDocument& document, const TPartIds& ids) : Document(document), Ids(ids) {}
 
     std::string Xml() {
         pugi::xml_document xml;
-        StartXml(xml);
-        pugi::xml_node root = Add(xml, "w:document",
-                                  {{"xmlns:w", WordNamespace},
-                                   {"xmlns:r", RelationshipsNamespace},
-                                   {"xmlns:wp", DrawingNamespace},
-                                   {"xmlns:a", DrawingMainNamespace},
-                                   {"xmlns:pic", PictureNamespace}});
-        pugi::xml_node body = Add(root, "w:body");
+        pugi::xml_node body = Add(AddRoot(xml, "w:document"), "w:body");
         for (const TBlock& block : Document.Body()) {
             if (const auto* paragraph = std::get_if<TParagraphRef>(&block)) {
                 WriteParagraph(body, **paragraph);
@@ -126,9 +156,18 @@ class TDocumentWriter {
         return XmlText(xml);
     }
 
+    // A header (w:hdr) or footer (w:ftr) part.
+    std::string StoryXml(const char* root, const TStory& story) {
+        pugi::xml_document xml;
+        pugi::xml_node parent = AddRoot(xml, root);
+        for (const TParagraphRef& paragraph : story.Paragraphs)
+            WriteParagraph(parent, *paragraph);
+        return XmlText(xml);
+    }
+
   private:
     const TDocxDocument& Document;
-    const std::vector<std::string>& ImageIds;
+    const TPartIds& Ids;
 
     int TextWidth() const { return PageWidth - Document.Margins.Left - Document.Margins.Right; }
 
@@ -142,6 +181,14 @@ class TDocumentWriter {
         pugi::xml_node r = Add(paragraph, "w:r");
         WriteRunProperties(r, pageBreak.Format);
         Add(r, "w:br", {{"w:type", "page"}});
+    }
+
+    // w:fldSimple, its result a placeholder that the word processor replaces as it lays out
+    // the pages.
+    void WriteField(pugi::xml_node paragraph, const TField& field) {
+        pugi::xml_node r = Add(Add(paragraph, "w:fldSimple", {{"w:instr", FieldCode(field.Kind)}}), "w:r");
+        WriteRunProperties(r, field.Format);
+        WriteText(r, u"1");
     }
 
     // w:drawing with an inline picture (wp:inline, a:graphic, pic:pic).
@@ -167,7 +214,7 @@ class TDocumentWriter {
         Add(nv, "pic:cNvPr", {{"id", id}, {"name", name}});
         Add(nv, "pic:cNvPicPr");
         pugi::xml_node fill = Add(pic, "pic:blipFill");
-        Add(fill, "a:blip", {{"r:embed", ImageIds[picture.Media]}});
+        Add(fill, "a:blip", {{"r:embed", Ids.Images[picture.Media]}});
         Add(Add(fill, "a:stretch"), "a:fillRect");
         pugi::xml_node shape = Add(pic, "pic:spPr");
         pugi::xml_node transform = Add(shape, "a:xfrm");
@@ -183,6 +230,14 @@ class TDocumentWriter {
         pugi::xml_node properties = Add(paragraph, "w:pPr");
         if (format.Style != TStyle::Normal)
             Add(properties, "w:pStyle", {{"w:val", StyleInfo(format.Style).Id}});
+        if (format.BottomBorder)
+            Add(Add(properties, "w:pBdr"), "w:bottom",
+                {{"w:val", "single"}, {"w:sz", "4"}, {"w:space", "1"}, {"w:color", "auto"}});
+        if (!format.TabStops.empty()) {
+            pugi::xml_node tabs = Add(properties, "w:tabs");
+            for (const TTabStop& tab : format.TabStops)
+                Add(tabs, "w:tab", {{"w:val", TabValue(tab.Alignment)}, {"w:pos", Number(tab.Position)}});
+        }
         if (format.SpaceBefore || format.SpaceAfter) {
             pugi::xml_node spacing = Add(properties, "w:spacing");
             if (format.SpaceBefore)
@@ -203,6 +258,8 @@ class TDocumentWriter {
                 WriteTextRun(p, *run);
             } else if (const auto* picture = std::get_if<TPicture>(&element)) {
                 WriteDrawing(p, *picture);
+            } else if (const auto* field = std::get_if<TField>(&element)) {
+                WriteField(p, *field);
             } else {
                 WritePageBreak(p, std::get<TPageBreak>(element));
             }
@@ -247,19 +304,26 @@ class TDocumentWriter {
         pugi::xml_node grid = Add(tbl, "w:tblGrid");
         for (const int width : widths)
             Add(grid, "w:gridCol", {{"w:w", Number(width)}});
-        for (const auto& row : table.Rows) {
+        for (std::size_t r = 0; r < table.Rows.size(); ++r) {
             // A row of a parameter table is kept on one page.
             pugi::xml_node tr = Add(tbl, "w:tr");
-            Add(Add(tr, "w:trPr"), "w:cantSplit");
+            pugi::xml_node properties = Add(tr, "w:trPr");
+            Add(properties, "w:cantSplit");
+            if (table.HeadingRows[r]) Add(properties, "w:tblHeader");
+            const auto& row = table.Rows[r];
             for (std::size_t c = 0; c < row.size(); ++c)
                 WriteCell(tr, row[c], widths[c]);
         }
     }
 
-    // w:sectPr: A4 with the document's margins.
+    // w:sectPr: the header and footer of every page, A4 with the document's margins.
     void WriteSectionProperties(pugi::xml_node body) {
         const TMargins& m = Document.Margins;
         pugi::xml_node section = Add(body, "w:sectPr");
+        if (!Ids.Header.empty())
+            Add(section, "w:headerReference", {{"w:type", "default"}, {"r:id", Ids.Header}});
+        if (!Ids.Footer.empty())
+            Add(section, "w:footerReference", {{"w:type", "default"}, {"r:id", Ids.Footer}});
         Add(section, "w:pgSz", {{"w:w", Number(PageWidth)}, {"w:h", Number(PageHeight)}});
         Add(section, "w:pgMar",
             {{"w:top", Number(m.Top)},
@@ -350,8 +414,34 @@ std::vector<int> ColumnWidths(const TTable& table, int available) {
     return Rounded(widths, available);
 }
 
-std::string DocumentXml(const TDocxDocument& document, const std::vector<std::string>& imageIds) {
-    return TDocumentWriter(document, imageIds).Xml();
+std::string DocumentXml(const TDocxDocument& document, const TPartIds& ids) {
+    return TDocumentWriter(document, ids).Xml();
+}
+
+std::string HeaderXml(const TDocxDocument& document) {
+    return TDocumentWriter(document, {}).StoryXml("w:hdr", document.Header);
+}
+
+std::string FooterXml(const TDocxDocument& document) {
+    return TDocumentWriter(document, {}).StoryXml("w:ftr", document.Footer);
+}
+
+std::string CorePropertiesXml(const TDocumentProperties& properties) {
+    pugi::xml_document xml;
+    StartXml(xml);
+    pugi::xml_node root = Add(xml, "cp:coreProperties",
+                              {{"xmlns:cp", CorePropertiesNamespace},
+                               {"xmlns:dc", "http://purl.org/dc/elements/1.1/"},
+                               {"xmlns:dcterms", "http://purl.org/dc/terms/"},
+                               {"xmlns:xsi", "http://www.w3.org/2001/XMLSchema-instance"}});
+    const auto text = [&](const char* name, const std::u16string& value) {
+        if (!value.empty()) Add(root, name).text().set(CarriedText(value).c_str());
+    };
+    text("dc:title", properties.Title);
+    text("dc:creator", properties.Author);
+    if (!properties.Created.empty())
+        Add(root, "dcterms:created", {{"xsi:type", "dcterms:W3CDTF"}}).text().set(properties.Created.c_str());
+    return XmlText(xml);
 }
 
 std::string StylesXml() {

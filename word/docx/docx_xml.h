@@ -9,9 +9,24 @@
 
 namespace velmaro::docx {
 
-// word/document.xml; `imageIds` are the relationship ids of the document's pictures, in
-// the order of its media.
-std::string DocumentXml(const TDocxDocument& document, const std::vector<std::string>& imageIds);
+// The relationship ids that word/document.xml refers to: its pictures, in the order of its
+// media, and its header and footer parts (none when empty).
+struct TPartIds {
+    std::vector<std::string> Images;
+    std::string Header;
+    std::string Footer;
+};
+
+// word/document.xml.
+std::string DocumentXml(const TDocxDocument& document, const TPartIds& ids);
+
+// The header and footer parts (word/header1.xml, word/footer1.xml): text and fields.
+std::string HeaderXml(const TDocxDocument& document);
+std::string FooterXml(const TDocxDocument& document);
+
+// docProps/core.xml: the document's title, author and time of creation, each left out when
+// unknown.
+std::string CorePropertiesXml(const TDocumentProperties& properties);
 
 // word/styles.xml: the document defaults and the built-in styles Normal, Title, Heading 1,
 // Heading 2 and the normal table style.

@@ -1,6 +1,7 @@
 // The automation objects of the .docx server, one member table each, acting on the document
-// model: the application, its documents and selection, ranges, fonts, paragraph formats,
-// styles, page setup, inline pictures and tables. Each object's members are in a file of its
+// model: the application, its documents and selection, ranges, fonts, paragraph formats and
+// their tab stops, styles, page setup, sections with their headers and footers, fields,
+// inline pictures and tables. Each object's members are in a file of its
 // own (server_<object>.cpp); what they share is here.
 #pragma once
 
@@ -72,6 +73,17 @@ class TServerObject : public AutomationObject {
     }
 };
 
+// An object of one document: the document and the application whose selection it may move.
+class TDocumentPartObject : public TServerObject {
+  public:
+    TDocumentPartObject(TStateRef state, std::shared_ptr<TDocxDocument> document)
+        : State(std::move(state)), Document(std::move(document)) {}
+
+  protected:
+    TStateRef State;
+    std::shared_ptr<TDocxDocument> Document;
+};
+
 using TRunEditor = std::function<void(TRunFormat&)>;
 using TParagraphEditor = std::function<void(TParagraphFormat&)>;
 
@@ -97,17 +109,12 @@ class TDocumentsObject : public TServerObject {
     TStateRef State;
 };
 
-class TDocumentObject : public TServerObject {
+class TDocumentObject : public TDocumentPartObject {
   public:
-    TDocumentObject(TStateRef state, std::shared_ptr<TDocxDocument> document)
-        : State(std::move(state)), Document(std::move(document)) {}
+    using TDocumentPartObject::TDocumentPartObject;
 
   protected:
     Variant Member(TInvokeKind kind, std::string_view member, std::span<const Variant> args) override;
-
-  private:
-    TStateRef State;
-    std::shared_ptr<TDocxDocument> Document;
 };
 
 class TSelectionObject : public TServerObject {
@@ -121,10 +128,10 @@ class TSelectionObject : public TServerObject {
     TStateRef State;
 };
 
-class TRangeObject : public TServerObject {
+class TRangeObject : public TDocumentPartObject {
   public:
     TRangeObject(TStateRef state, std::shared_ptr<TDocxDocument> document, TRange range)
-        : State(std::move(state)), Document(std::move(document)), Range(std::move(range)) {}
+        : TDocumentPartObject(std::move(state), std::move(document)), Range(std::move(range)) {}
 
     std::shared_ptr<TDocxDocument> Owner() const { return Document; }
     const TRange& Covered() const { return Range; }
@@ -133,10 +140,13 @@ class TRangeObject : public TServerObject {
     Variant Member(TInvokeKind kind, std::string_view member, std::span<const Variant> args) override;
 
   private:
-    TStateRef State;
-    std::shared_ptr<TDocxDocument> Document;
     TRange Range;
 };
+
+// The insertion point that the range object `range` covers in `document`; raises `refusal`
+// when it is no range, a range of another document or more than an insertion point.
+const TPosition& InsertionPoint(const Variant& range, const std::shared_ptr<TDocxDocument>& document,
+                                const char* refusal);
 
 // Font of a selection or a range: each setting edits the formats it covers.
 class TFontObject : public TServerObject {
@@ -155,6 +165,18 @@ class TParagraphFormatObject : public TServerObject {
   public:
     explicit TParagraphFormatObject(std::function<void(const TParagraphEditor&)> edit)
         : Edit(std::move(edit)) {}
+
+  protected:
+    Variant Member(TInvokeKind kind, std::string_view member, std::span<const Variant> args) override;
+
+  private:
+    std::function<void(const TParagraphEditor&)> Edit;
+};
+
+// The tab stops of a paragraph format: Add sets one at a position in points.
+class TTabStopsObject : public TServerObject {
+  public:
+    explicit TTabStopsObject(std::function<void(const TParagraphEditor&)> edit) : Edit(std::move(edit)) {}
 
   protected:
     Variant Member(TInvokeKind kind, std::string_view member, std::span<const Variant> args) override;
@@ -190,6 +212,40 @@ class TPageSetupObject : public TServerObject {
     std::shared_ptr<TDocxDocument> Document;
 };
 
+// A section of a document: its Headers and Footers. The document has the one section.
+class TSectionObject : public TDocumentPartObject {
+  public:
+    using TDocumentPartObject::TDocumentPartObject;
+
+  protected:
+    Variant Member(TInvokeKind kind, std::string_view member, std::span<const Variant> args) override;
+};
+
+// The header or the footer of every page: its Range.
+class THeaderFooterObject : public TDocumentPartObject {
+  public:
+    THeaderFooterObject(TStateRef state, std::shared_ptr<TDocxDocument> document, TStory& story)
+        : TDocumentPartObject(std::move(state), std::move(document)), Story(story) {}
+
+  protected:
+    Variant Member(TInvokeKind kind, std::string_view member, std::span<const Variant> args) override;
+
+  private:
+    TStory& Story;
+};
+
+// The fields of a range: Add puts a page number or page count field at an insertion point.
+class TFieldsObject : public TServerObject {
+  public:
+    explicit TFieldsObject(std::shared_ptr<TDocxDocument> document) : Document(std::move(document)) {}
+
+  protected:
+    Variant Member(TInvokeKind kind, std::string_view member, std::span<const Variant> args) override;
+
+  private:
+    std::shared_ptr<TDocxDocument> Document;
+};
+
 class TInlineShapesObject : public TServerObject {
   public:
     explicit TInlineShapesObject(TStateRef state) : State(std::move(state)) {}
@@ -216,17 +272,12 @@ class TShapeObject : public TServerObject {
     TPicture& Picture() const;
 };
 
-class TTablesObject : public TServerObject {
+class TTablesObject : public TDocumentPartObject {
   public:
-    TTablesObject(TStateRef state, std::shared_ptr<TDocxDocument> document)
-        : State(std::move(state)), Document(std::move(document)) {}
+    using TDocumentPartObject::TDocumentPartObject;
 
   protected:
     Variant Member(TInvokeKind kind, std::string_view member, std::span<const Variant> args) override;
-
-  private:
-    TStateRef State;
-    std::shared_ptr<TDocxDocument> Document;
 };
 
 // A table with the application and document it belongs to.
@@ -267,21 +318,33 @@ class TRowsObject : public TServerObject {
     TTableContext Table;
 };
 
-// A row or a cell of a table: its Range and, for a row, its Shading.
-class TTablePartObject : public TServerObject {
+// A row of a table: its Range, its Shading and whether it is a heading row.
+class TRowObject : public TServerObject {
   public:
-    TTablePartObject(Variant range, std::function<Variant()> shading)
-        : RangeVariant(std::move(range)), ShadingOf(std::move(shading)) {}
+    TRowObject(TTableContext table, int row) : Table(std::move(table)), Row(row) {}
+
+  protected:
+    Variant Member(TInvokeKind kind, std::string_view member, std::span<const Variant> args) override;
+
+  private:
+    TTableContext Table;
+    int Row;
+};
+
+// A cell of a table: its Range.
+class TCellObject : public TServerObject {
+  public:
+    explicit TCellObject(Variant range) : RangeVariant(std::move(range)) {}
 
   protected:
     Variant Member(TInvokeKind kind, std::string_view member, std::span<const Variant> args) override;
 
   private:
     Variant RangeVariant;
-    std::function<Variant()> ShadingOf;
 };
 
-// A setter of one property (Borders.Enable, Shading.BackgroundPatternColor).
+// A setter of one property (Borders.Enable, Shading.BackgroundPatternColor, a border's
+// LineStyle, a document property's Value).
 class TPropertyObject : public TServerObject {
   public:
     TPropertyObject(std::string_view property, std::function<void(const Variant&)> set)
@@ -293,6 +356,19 @@ class TPropertyObject : public TServerObject {
   private:
     std::string_view Property;
     std::function<void(const Variant&)> Setter;
+};
+
+// A collection reached through its Item method (Sections, Headers, Footers, a paragraph's
+// Borders, BuiltInDocumentProperties): `item` gives the member for the index or name sent.
+class TItemsObject : public TServerObject {
+  public:
+    explicit TItemsObject(std::function<Variant(const Variant&)> item) : ItemOf(std::move(item)) {}
+
+  protected:
+    Variant Member(TInvokeKind kind, std::string_view member, std::span<const Variant> args) override;
+
+  private:
+    std::function<Variant(const Variant&)> ItemOf;
 };
 
 }  // namespace velmaro::docx

@@ -16,15 +16,7 @@ int TTableContext::RowIndex(const Variant& row) const {
 }
 
 Variant TTableContext::Row(int row) const {
-    auto shading = [table = Table, row] {
-        return Variant::Object(
-            std::make_shared<TPropertyObject>("BackgroundPatternColor", [table, row](const Variant& v) {
-                const std::int32_t color = Color(v, "BackgroundPatternColor");
-                for (TCell& cell : table->Rows[static_cast<std::size_t>(row)])
-                    cell.Shading = color;
-            }));
-    };
-    return Variant::Object(std::make_shared<TTablePartObject>(Range(row), shading));
+    return Variant::Object(std::make_shared<TRowObject>(*this, row));
 }
 
 Variant TTableObject::Member(TInvokeKind kind, std::string_view member, std::span<const Variant> args) {
@@ -38,7 +30,7 @@ Variant TTableObject::Member(TInvokeKind kind, std::string_view member, std::spa
         const int row = Table.RowIndex(Argument(args, 0, member, 2, 2));
         const std::int32_t column = args[1].ToInteger();
         if (column < 1 || column > Table.Table->Columns) RaiseNoSuchMember();
-        return New<TTablePartObject>(Table.Range(row, column - 1), nullptr);
+        return New<TCellObject>(Table.Range(row, column - 1));
     }
     if (Is(kind, member, TInvokeKind::Call, "AutoFitBehavior")) {
         const std::int32_t behaviour = Argument(args, 0, member, 1, 1).ToInteger();
@@ -55,9 +47,27 @@ Variant TRowsObject::Member(TInvokeKind kind, std::string_view member, std::span
     RaiseUnknownMember(member);
 }
 
-Variant TTablePartObject::Member(TInvokeKind kind, std::string_view member, std::span<const Variant>) {
+// Range, Shading (its BackgroundPatternColor) and HeadingFormat: a heading row is repeated at
+// the top of every page the table runs on.
+Variant TRowObject::Member(TInvokeKind kind, std::string_view member, std::span<const Variant> args) {
+    const auto index = static_cast<std::size_t>(Row);
+    if (Is(kind, member, TInvokeKind::Get, "Range")) return Table.Range(Row);
+    if (Is(kind, member, TInvokeKind::Get, "Shading")) {
+        return New<TPropertyObject>("BackgroundPatternColor", [table = Table.Table, index](const Variant& v) {
+            const std::int32_t color = Color(v, "BackgroundPatternColor");
+            for (TCell& cell : table->Rows[index])
+                cell.Shading = color;
+        });
+    }
+    if (Is(kind, member, TInvokeKind::Set, "HeadingFormat")) {
+        Table.Table->HeadingRows[index] = args[0].ToBoolean();
+        return {};
+    }
+    RaiseUnknownMember(member);
+}
+
+Variant TCellObject::Member(TInvokeKind kind, std::string_view member, std::span<const Variant>) {
     if (Is(kind, member, TInvokeKind::Get, "Range")) return RangeVariant;
-    if (ShadingOf && Is(kind, member, TInvokeKind::Get, "Shading")) return ShadingOf();
     RaiseUnknownMember(member);
 }
 

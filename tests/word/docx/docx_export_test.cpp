@@ -7,13 +7,28 @@
 #include <filesystem>
 #include <fstream>
 #include <functional>
+#include <regex>
 #include <sstream>
 
+#include "report/version.h"
 #include "support/test_support.h"
 #include "word/docx/docx_test_support.h"
 
 namespace velmaro {
 namespace {
+
+// The text a part shows, a tab as "\t" and a field as its code in brackets.
+std::string ShownText(const pugi::xml_node& node) {
+    std::string text;
+    for (pugi::xml_node child : node.children()) {
+        const std::string name = child.name();
+        if (name == "w:t") text += child.text().get();
+        if (name == "w:tab" && std::string(node.name()) == "w:r") text += "\t";
+        if (name == "w:fldSimple") text += "[" + std::string(child.attribute("w:instr").value()) + "]";
+        if (name != "w:fldSimple") text += ShownText(child);
+    }
+    return text;
+}
 
 std::string FileBytes(const std::string& path) {
     std::ifstream file(path, std::ios::binary);
@@ -27,12 +42,13 @@ class DocxExportTest : public testing::Test {
     test::TempFigureFolder Folder;
     const std::string Figure = Folder.Path() + "slika_01_pogled.jpg";
     const std::string Path = Folder.Path() + "izvjestaj.docx";
+    TPageFurniture Furniture{"Stambena zgrada", "Z1", "Ivan Horvat", "16. 12. 2026."};
     TReport Report;
     pugi::xml_document Document;
     std::map<std::string, std::string> Parts;
 
     void ExportAndRead() {
-        docx::ExportToDocxFile(Report, Path);
+        docx::ExportToDocxFile(Report, Furniture, Path);
         ReadBack();
     }
     void ReadBack() {
@@ -52,7 +68,7 @@ class DocxExportTest : public testing::Test {
     }
 };
 
-TEST_F(DocxExportTest, ThePackageHoldsTheDocumentItsStylesAndPictures) {
+TEST_F(DocxExportTest, ThePackageHoldsTheDocumentItsStylesPicturesFurnitureAndProperties) {
     test::WriteJpeg(Figure, 820, 520, 96);
     Report.AddTitle("VELMARO");
     Report.AddFigure(Figure, "Slika 1: Pogled");
@@ -62,9 +78,10 @@ TEST_F(DocxExportTest, ThePackageHoldsTheDocumentItsStylesAndPictures) {
     for (const auto& [name, data] : Parts)
         names.push_back(name);
     EXPECT_EQ(names,
-              (std::vector<std::string>{"[Content_Types].xml", "_rels/.rels", "word/_rels/document.xml.rels",
-                                        "word/document.xml", "word/media/image1.jpeg", "word/settings.xml",
-                                        "word/styles.xml"}));
+              (std::vector<std::string>{"[Content_Types].xml", "_rels/.rels", "docProps/core.xml",
+                                        "word/_rels/document.xml.rels", "word/document.xml",
+                                        "word/footer1.xml", "word/header1.xml", "word/media/image1.jpeg",
+                                        "word/settings.xml", "word/styles.xml"}));
     for (const auto& [name, data] : Parts) {
         if (!name.ends_with(".jpeg")) {
             pugi::xml_document xml;
@@ -106,13 +123,72 @@ TEST_F(DocxExportTest, WritesTheFormattingAsWordprocessingML) {
               "w:footer=\"708\" w:gutter=\"0\"/>");
 }
 
+TEST_F(DocxExportTest, WritesTheFurnitureThePropertiesRepeatedHeadersAndFailedRows) {
+    Report.AddTitle("VELMARO – Armirano ziđe");
+    Report.AddTableHeader("Provjera", "Vrsta", "{eta}", "Rezultat");
+    Report.AddTableRow("Tlak", "nosivost", "0,50", "ZADOVOLJAVA");
+    Report.AddTableRow("Mort", "konstrukcijski", "–", "NE ZADOVOLJAVA", false);
+    ExportAndRead();
+
+    EXPECT_EQ(Find("//w:tr[1]/w:trPr"), "<w:trPr><w:cantSplit/><w:tblHeader/></w:trPr>");
+    EXPECT_EQ(Find("//w:tr[2]/w:trPr"), "<w:trPr><w:cantSplit/></w:trPr>");
+    EXPECT_EQ(Find("//w:tr[2]/w:tc[4]/w:p/w:r/w:rPr"),
+              "<w:rPr><w:sz w:val=\"18\"/><w:szCs w:val=\"18\"/></w:rPr>");
+    EXPECT_EQ(Find("//w:tr[3]/w:tc[4]/w:p/w:r/w:rPr"),
+              "<w:rPr><w:b/><w:color w:val=\"C00000\"/><w:sz w:val=\"18\"/><w:szCs w:val=\"18\"/></w:rPr>");
+
+    // The section refers to the header and footer parts.
+    const std::string rels = Parts["word/_rels/document.xml.rels"];
+    for (const char* reference : {"//w:headerReference", "//w:footerReference"}) {
+        const std::string id = Document.select_node(reference).node().attribute("r:id").value();
+        EXPECT_NE(rels.find("Id=\"" + id + "\""), std::string::npos) << reference;
+    }
+    EXPECT_NE(rels.find("Target=\"header1.xml\""), std::string::npos);
+    EXPECT_NE(rels.find("Target=\"footer1.xml\""), std::string::npos);
+    pugi::xml_document header, footer, core;
+    test::ParseXml(header, Parts["word/header1.xml"]);
+    test::ParseXml(footer, Parts["word/footer1.xml"]);
+    test::ParseXml(core, Parts["docProps/core.xml"]);
+    EXPECT_EQ(ShownText(header), "Projekt: Stambena zgrada\tOznaka zida: Z1");
+    EXPECT_EQ(ShownText(footer), "16. 12. 2026.   Ivan Horvat\tStranica [ PAGE ] od [ NUMPAGES ]\tVelmaro " +
+                                     std::string(ProgramVersion));
+
+    EXPECT_NE(
+        Parts["_rels/.rels"].find("relationships/metadata/core-properties\" Target=\"docProps/core.xml\""),
+        std::string::npos);
+    EXPECT_EQ(std::string(core.select_node("//dc:title").node().text().get()), "Proračun zida – Z1");
+    EXPECT_EQ(std::string(core.select_node("//dc:creator").node().text().get()), "Ivan Horvat");
+    const pugi::xml_node created = core.select_node("//dcterms:created").node();
+    EXPECT_EQ(std::string(created.attribute("xsi:type").value()), "dcterms:W3CDTF");
+    EXPECT_TRUE(std::regex_match(created.text().get(), std::regex(R"(\d{4}-\d\d-\d\dT\d\d:\d\d:\d\dZ)")))
+        << created.text().get();
+}
+
+// Nothing known of the setting: no header part, no title or author; the footer still
+// numbers the pages.
+TEST_F(DocxExportTest, AnEmptyFurnitureLeavesOutTheHeaderAndTheUnknownProperties) {
+    Furniture = {};
+    Report.AddText("Tekst");
+    ExportAndRead();
+    EXPECT_EQ(Parts.count("word/header1.xml"), 0u);
+    EXPECT_TRUE(Document.select_node("//w:headerReference").node().empty());
+    pugi::xml_document footer, core;
+    test::ParseXml(footer, Parts["word/footer1.xml"]);
+    test::ParseXml(core, Parts["docProps/core.xml"]);
+    EXPECT_EQ(ShownText(footer),
+              "\tStranica [ PAGE ] od [ NUMPAGES ]\tVelmaro " + std::string(ProgramVersion));
+    EXPECT_TRUE(core.select_node("//dc:title").node().empty());
+    EXPECT_TRUE(core.select_node("//dc:creator").node().empty());
+    EXPECT_FALSE(core.select_node("//dcterms:created").node().empty());
+}
+
 TEST_F(DocxExportTest, AnExportEndedByAnErrorSavesTheDocumentBuiltSoFar) {
     std::ofstream(Figure) << "not a picture";
     Report.AddTitle("Prije slike");
     Report.AddFigure(Figure, "Slika 1: Pogled");
     Report.AddText("Nakon slike");
     try {
-        docx::ExportToDocxFile(Report, Path);
+        docx::ExportToDocxFile(Report, Furniture, Path);
         FAIL() << "the export did not fail";
     } catch (const std::runtime_error& e) {
         EXPECT_EQ(std::string(e.what()),
@@ -129,7 +205,7 @@ TEST_F(DocxExportTest, AnExportEndedByAnErrorNeverReplacesADocument) {
     std::ofstream(Figure) << "not a picture";
     Report.AddTitle("Prije slike");
     Report.AddFigure(Figure, "Slika 1: Pogled");
-    EXPECT_THROW(docx::ExportToDocxFile(Report, Path), std::runtime_error);
+    EXPECT_THROW(docx::ExportToDocxFile(Report, Furniture, Path), std::runtime_error);
     EXPECT_EQ(FileBytes(Path), "good document");
     EXPECT_EQ(FolderEntries(), std::vector<std::string>{"izvjestaj.docx"});
 }
@@ -141,7 +217,7 @@ TEST_F(DocxExportTest, SavesThroughASymbolicLinkOntoItsTargetKeepingItsPermissio
     ASSERT_EQ(chmod(target.c_str(), 0640), 0);
     std::filesystem::create_symlink("dokumenti/izvjestaj.docx", Path);
     Report.AddTitle("VELMARO");
-    docx::ExportToDocxFile(Report, Path);
+    docx::ExportToDocxFile(Report, Furniture, Path);
     EXPECT_TRUE(std::filesystem::is_symlink(Path));
     EXPECT_TRUE(FileBytes(target).starts_with("PK"));
     struct stat info {};
@@ -174,7 +250,7 @@ TEST_P(DocxRefusedPathTest, IsAnErrorWithTheTrueReasonAndChangesNothing) {
     const std::string path = GetParam().Path(Folder.Path(), Figure);
     const std::vector<std::string> before = FolderEntries();
     try {
-        docx::ExportToDocxFile(Report, path);
+        docx::ExportToDocxFile(Report, Furniture, path);
         FAIL() << "the export did not fail";
     } catch (const std::runtime_error& e) {
         EXPECT_EQ(std::string(e.what()),
@@ -219,7 +295,7 @@ INSTANTIATE_TEST_SUITE_P(
 TEST_F(DocxExportTest, AFileThatCannotBeWrittenIsReported) {
     Report.AddTitle("VELMARO");
     const std::string missing = Folder.Path() + "nema/izvjestaj.docx";
-    EXPECT_THROW(docx::ExportToDocxFile(Report, missing), std::runtime_error);
+    EXPECT_THROW(docx::ExportToDocxFile(Report, Furniture, missing), std::runtime_error);
     EXPECT_TRUE(FolderEntries().empty());
 }
 

@@ -4,6 +4,7 @@
 
 #include "word/docx/docx_test_support.h"
 #include "word/docx/docx_xml.h"
+#include "word/word_vocabulary.h"
 
 namespace velmaro::docx {
 namespace {
@@ -35,6 +36,20 @@ class DocxServerTest : public testing::Test {
             return e.what();
         }
         return "no error";
+    }
+
+    // The header or footer of every page: `stories` is "Headers" or "Footers".
+    Variant Story(std::string_view stories) const {
+        return Document.Get("Sections")
+            .Call("Item", {Variant::Integer(1)})
+            .Get(stories)
+            .Call("Item", {Variant::Integer(wdHeaderFooterPrimary)});
+    }
+
+    static Variant EndOf(const Variant& story) {
+        const Variant range = story.Get("Range");
+        range.Call("Collapse", {Variant::Integer(wdCollapseEnd)});
+        return range;
     }
 
     TDocxServer Server;
@@ -133,6 +148,70 @@ TEST_F(DocxServerTest, RefusesWhatWordWouldRefuse) {
               "Naredba nije dostupna jer nijedan dokument nije otvoren.");
 }
 
+// Text and fields go to the end of the footer, in the formatting there; the body is untouched.
+TEST_F(DocxServerTest, AFooterTakesTextAndPageFieldsThroughItsRange) {
+    const Variant footer = Story("Footers");
+    EndOf(footer).Call("InsertAfter", {Variant::Text(u"Stranica ")});
+    footer.Get("Range").Get("Font").Set("Bold", Variant::Boolean(true));
+    const Variant page = EndOf(footer);
+    page.Get("Fields").Call("Add", {page, Variant::Integer(wdFieldPage)});
+    EndOf(footer).Call("InsertAfter", {Variant::Text(u" od ")});
+    const Variant count = EndOf(footer);
+    count.Get("Fields").Call("Add", {count, Variant::Integer(wdFieldNumPages)});
+    footer.Get("Range")
+        .Get("ParagraphFormat")
+        .Get("TabStops")
+        .Call("Add", {Variant::Single(238.1f), Variant::Integer(wdAlignTabCenter)});
+
+    pugi::xml_document xml;
+    test::ParseXml(xml, FooterXml(*Server.LastDocument()));
+    const std::string bold = "<w:rPr><w:b/></w:rPr>";
+    EXPECT_EQ(test::Fragment(xml.select_node("//w:ftr/w:p").node()),
+              "<w:p><w:pPr><w:tabs><w:tab w:val=\"center\" w:pos=\"4762\"/></w:tabs>" + bold +
+                  "</w:pPr><w:r>" + bold +
+                  "<w:t xml:space=\"preserve\">Stranica </w:t></w:r><w:fldSimple w:instr=\" PAGE \"><w:r>" +
+                  bold + "<w:t xml:space=\"preserve\">1</w:t></w:r></w:fldSimple><w:r>" + bold +
+                  "<w:t xml:space=\"preserve\"> od </w:t></w:r><w:fldSimple w:instr=\" NUMPAGES \"><w:r>" +
+                  bold + "<w:t xml:space=\"preserve\">1</w:t></w:r></w:fldSimple></w:p>");
+    EXPECT_TRUE(Server.LastDocument()->Header.Empty());
+    EXPECT_EQ(Body(), "<w:body><w:p/></w:body>");
+}
+
+TEST_F(DocxServerTest, RefusesWhatTheDocumentDoesNotKeep) {
+    const Variant footer = Story("Footers");
+    const Variant whole = footer.Get("Range");
+    const auto item = [](const Variant& collection, Variant index) {
+        return [collection, index] { collection.Call("Item", {index}); };
+    };
+    const std::vector<std::pair<std::function<void()>, std::string>> cases = {
+        {item(Document.Get("Sections"), Variant::Integer(2)), "Traženi član zbirke ne postoji."},
+        {item(Document.Get("Sections").Call("Item", {Variant::Integer(1)}).Get("Headers"),
+              Variant::Integer(2)),
+         "Traženi član zbirke ne postoji."},  // a first page of its own
+        {item(Document.Get("BuiltInDocumentProperties"), Variant::Text(u"Subject")),
+         "Traženi član zbirke ne postoji."},
+        {item(Selection.Get("ParagraphFormat").Get("Borders"), Variant::Integer(-1)),
+         "Traženi član zbirke ne postoji."},  // the top border
+        {[&] {
+             whole.Get("Fields").Call("Add", {whole, Variant::Integer(wdFieldPage)});
+         },
+         "Polje se umeće samo na točku umetanja u istom dokumentu."},
+        {[&] {
+             EndOf(footer).Get("Fields").Call("Add", {EndOf(footer), Variant::Integer(31)});
+         },
+         "Neispravna vrijednost za Add."},  // a date field
+        {[&] { EndOf(footer).Call("Select"); }, "Zaglavlje i podnožje pišu se kroz njihov raspon."},
+        {[&] {
+             Selection.Get("ParagraphFormat")
+                 .Get("TabStops")
+                 .Call("Add", {Variant::Single(100), Variant::Integer(3)});
+         },
+         "Neispravna vrijednost za Add."},  // a decimal tab
+    };
+    for (const auto& [call, message] : cases)
+        EXPECT_EQ(Message(call), message);
+}
+
 // A property write carries exactly one value, on every object of the server.
 TEST_F(DocxServerTest, APropertyWriteWithoutOneValueIsRefused) {
     const std::vector<std::pair<Variant, std::string_view>> properties = {
@@ -141,6 +220,7 @@ TEST_F(DocxServerTest, APropertyWriteWithoutOneValueIsRefused) {
         {Document.Get("PageSetup"), "TopMargin"},
         {Selection, "Style"},
         {Word, "Visible"},
+        {Document.Get("BuiltInDocumentProperties").Call("Item", {Variant::Text(u"Title")}), "Value"},
     };
     const std::vector<Variant> twoValues = {Variant::Integer(1), Variant::Integer(1)};
     for (const auto& entry : properties) {

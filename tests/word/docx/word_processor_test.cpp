@@ -1,7 +1,9 @@
 // The exported report in a real word processor: LibreOffice Writer converts the document
 // of velmaro-cli --docx to PDF, and the PDF's text must hold the report's title, headings,
-// a formula with a subscript and the summary table; the project's document its title page,
-// summary and each wall's chapter with its own figures.
+// a formula with a subscript and the summary table, and every page its header and its
+// number out of the page count, which the word processor fills into the footer's fields;
+// the project's document its title page, summary and each wall's chapter with its own
+// figures.
 #include <fcntl.h>
 #include <gtest/gtest.h>
 #include <spawn.h>
@@ -18,6 +20,7 @@
 #include "cli/cli.h"
 #include "project/project_file.h"
 #include "report/markup.h"
+#include "report/page_furniture.h"
 #include "report/utf8.h"
 #include "support/test_support.h"
 
@@ -102,8 +105,21 @@ TEST(WordProcessor, OpensTheExportedPresetReport) {
     const int status = RunCli({"--docx", docx}, out, err);
     ASSERT_LE(status, csCheckFailed) << err.str();
 
-    const std::string pdf =
-        Shown(PopplerOutput("pdftotext", ConvertToPdf(docx, folder.Path()), folder.Path()));
+    const std::string text = PopplerOutput("pdftotext", ConvertToPdf(docx, folder.Path()), folder.Path());
+    const std::string pdf = Shown(text);
+
+    // pdftotext ends every page with a form feed.
+    const auto pages = std::count(text.begin(), text.end(), '\f');
+    ASSERT_GE(pages, 2);
+    std::size_t pageStart = 0;
+    for (int page = 1; page <= pages; ++page) {
+        const std::size_t pageEnd = text.find('\f', pageStart);
+        const std::string shown = Shown(text.substr(pageStart, pageEnd - pageStart));
+        EXPECT_NE(shown.find(Shown("Projekt: Stambena zgrada")), std::string::npos) << "page " << page;
+        EXPECT_NE(shown.find(Shown(PageNumberText(page, static_cast<int>(pages)))), std::string::npos)
+            << "page " << page;
+        pageStart = pageEnd + 1;
+    }
 
     const TReport report = test::Calculate(test::PresetInput(wtUnreinforced), folder.Path());
     std::size_t at = 0;  // the title and headings appear in report order
