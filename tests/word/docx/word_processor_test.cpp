@@ -170,15 +170,18 @@ TEST(WordProcessor, OpensTheExportedProjectDocument) {
     for (std::string page; std::getline(text, page, '\f');)
         pages.push_back(Shown(page));
     ASSERT_GE(pages.size(), 5u);
-    EXPECT_TRUE(pages[0].starts_with(Shown("VELMARO – Proračun zidova projekta")));
+    // A part begins a page when it stands at its top, below the page's header.
+    constexpr std::size_t HeaderRoom = 120;
+    const auto begins = [&pages](std::size_t page, const std::string& text) {
+        return pages[page].find(Shown(text)) < HeaderRoom;
+    };
+    EXPECT_TRUE(begins(0, "VELMARO – Proračun zidova projekta"));
     for (const char* line : {"Projekt: Vila Ana", "Projektant: Ana Horvat", "Tvrtka: Statika d.o.o."})
         EXPECT_NE(pages[0].find(Shown(line)), std::string::npos) << line;
-    EXPECT_TRUE(pages[1].starts_with(Shown("Pregled projekta")));
-    // Each chapter from the top of a page (the page's header may stand above it).
-    constexpr std::size_t HeaderRoom = 120;
+    EXPECT_TRUE(begins(1, "Pregled projekta"));
     std::vector<std::size_t> chapters;
     for (std::size_t p = 2; p < pages.size(); ++p) {
-        if (pages[p].find(Shown("VELMARO –")) < HeaderRoom) chapters.push_back(p);
+        if (begins(p, "VELMARO –")) chapters.push_back(p);
     }
     ASSERT_EQ(chapters.size(), 3u);
     for (std::size_t w = 0; w < 3; ++w) {
