@@ -9,6 +9,8 @@ namespace velmaro {
 namespace {
 
 constexpr std::string_view GroupSeparator = " · ";
+// A space no line breaks at (U+00A0): a group's name stays with its η, the sizes together.
+constexpr std::string_view Nbsp = "\u00A0";
 
 void AddLabelled(TReport& report, std::string_view label, const std::string& text) {
     if (!text.empty()) report.AddText(std::string(label) + ": " + text);
@@ -29,10 +31,11 @@ void AddSummaryRow(TReport& report, const TBatchWall& wall, const TWallResult& r
     const TSummaryRow row = SummaryRow(wall, result);
     std::string groups;
     for (std::size_t g = 0; g < CheckGroups.size(); ++g) {
-        groups += (g == 0 ? "" : std::string(GroupSeparator)) + std::string(CheckGroups[g].Heading) + " " +
-                  row.Groups[g];
+        groups += (g == 0 ? "" : std::string(GroupSeparator)) + std::string(CheckGroups[g].Heading) +
+                  std::string(Nbsp) + row.Groups[g];
     }
-    report.AddTableRow(row.Wall, row.Type + ", " + row.Sizes[0] + " × " + row.Sizes[1] + " × " + row.Sizes[2],
+    const std::string times = std::string(Nbsp) + "×" + std::string(Nbsp);
+    report.AddTableRow(row.Wall, row.Type + ", " + row.Sizes[0] + times + row.Sizes[1] + times + row.Sizes[2],
                        groups, row.Verdict, result.Outcome == woPassed);
 }
 

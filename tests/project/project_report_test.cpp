@@ -101,7 +101,7 @@ TEST_F(ProjectReportTest, TitlePageThenSummaryOfEachWallsOwnReport) {
         EXPECT_EQ(rows[i].Text4, Results[i].Message.empty() ? PassText(passed) : "POGREŠKA");
         // Each group's largest η is one of the wall's own η, a failed group marked "!".
         std::size_t at = 0;
-        for (const char* group : {"Vert. ", "Izvan r. ", "Posmik ", "Savij. "}) {
+        for (const char* group : {"Vert.\u00A0", "Izvan r.\u00A0", "Posmik\u00A0", "Savij.\u00A0"}) {
             at = rows[i].Text3.find(group, at);
             ASSERT_NE(at, std::string::npos) << rows[i].Text3;
             std::string eta = rows[i].Text3.substr(at + std::string(group).size());

@@ -15,6 +15,9 @@
 
 namespace velmaro::test {
 
+// White space between words, the no-break space included.
+inline const QString WhiteSpace = QStringLiteral("[\\s\\x{00A0}]+");
+
 // The standard output of a poppler tool run on `pdf`; `args` go before the file.
 inline QString Poppler(const QString& tool, QStringList args, const std::string& pdf) {
     QProcess process;
@@ -47,7 +50,7 @@ inline QStringList ReportWords(const TReport& report) {
         QString plain;
         for (const TMarkupRun& run : SplitMarkupRuns(text))
             plain += QString::fromStdU16String(MarkupToUnicode(run.Text));
-        words << plain.split(QRegularExpression("\\s+"), Qt::SkipEmptyParts);
+        words << plain.split(QRegularExpression(WhiteSpace), Qt::SkipEmptyParts);
     }
     return words;
 }
@@ -55,7 +58,7 @@ inline QStringList ReportWords(const TReport& report) {
 // The words of `report` appear on `pages` in report order.
 inline void ExpectWordsInOrder(const QStringList& pages, const TReport& report) {
     // Without white space: a long formula wraps inside its "words".
-    const QString text = pages.join(QString()).remove(QRegularExpression("\\s+"));
+    const QString text = pages.join(QString()).remove(QRegularExpression(WhiteSpace));
     qsizetype at = 0;
     for (const QString& word : ReportWords(report)) {
         // A lone sign ("-", "=", "→") says nothing of the order and may sit anywhere.
