@@ -4,6 +4,8 @@
 #include <QLibraryInfo>
 #include <QLocale>
 
+#include "draw/run_folder.h"
+
 namespace velmaro {
 
 void SetUpApplication(QTranslator& qtTexts) {
@@ -15,6 +17,8 @@ void SetUpApplication(QTranslator& qtTexts) {
     if (qtTexts.load(QLocale(QLocale::Croatian), "qtbase", "_",
                      QLibraryInfo::path(QLibraryInfo::TranslationsPath)))
         QApplication::installTranslator(&qtTexts);
+    // "Proračunaj sve" keeps each wall's figures in a run folder of its own.
+    RaiseOpenFileLimit();
 }
 
 }  // namespace velmaro

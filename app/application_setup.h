@@ -6,7 +6,8 @@
 namespace velmaro {
 
 // Names the application (its settings, its desktop entry) and makes Qt's own dialogs speak
-// Croatian through `qtTexts`, which must live as long as the application.
+// Croatian through `qtTexts`, which must live as long as the application; raises the open
+// file limit as far as the system lets it.
 void SetUpApplication(QTranslator& qtTexts);
 
 }  // namespace velmaro

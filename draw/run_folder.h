@@ -48,4 +48,9 @@ class TRunFolder {
     int FRun = -1;      // the run folder, locked while the run lives
 };
 
+// Raises the process's soft limit of open files to its hard limit: a run folder holds two
+// descriptors while it lives, and a project keeps one for each wall until its document is
+// written. A limit that cannot be raised stays as it was.
+void RaiseOpenFileLimit();
+
 }  // namespace velmaro

@@ -188,6 +188,14 @@ descriptor_limit)
     (ulimit -n 6 && expect_status 3 --figures f >out)
     expect_message "Program ne može raditi: dopušteno je premalo otvorenih datoteka (6, potrebno je barem 16)."
     ;;
+many_walls)
+    # A project keeps a run folder for each wall until its document is written: a low soft
+    # limit of open files is raised to the hard one, and the document holds every wall.
+    printf 'name;type\n' >walls.csv
+    for i in $(seq 1 40); do printf 'Z%s;nearmirano\n' "$i" >>walls.csv; done
+    (ulimit -Sn 48 && expect_status 1 --csv walls.csv --figures f --docx p.docx >out)
+    [[ $(unzip -l p.docx | grep -c 'word/media/') -eq 160 ]] || fail "the document lacks figures"
+    ;;
 no_threads)
     # Address-space limits from where the program just starts up to where a run succeeds:
     # within them threads, then memory, cannot be had. A run ends (status 1 or 3 with a
