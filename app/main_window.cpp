@@ -14,6 +14,7 @@
 #include <QFontDatabase>
 #include <QFormLayout>
 #include <QGroupBox>
+#include <QHBoxLayout>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMenu>
@@ -140,9 +141,11 @@ TWaitCursor::~TWaitCursor() {
 }
 
 TfrmMain::TfrmMain() : FProject(PresetProject()) {
-    resize(1010, 760);
+    FSlots.push_back({FNextId++, nullptr});
+    resize(1010 + WallListWidth, 760);
     setFont(WindowFont());
     BuildUI();
+    FillWallList();
     UpdateTitle();
     if (const QScreen* s = screen()) move(s->availableGeometry().center() - rect().center());
 }
@@ -152,17 +155,26 @@ void TfrmMain::BuildUI() {
     layout->setMenuBar(BuildMenuBar());
     layout->addWidget(BuildTopPanel());
 
+    auto* middle = new QHBoxLayout;
+    middle->setContentsMargins(0, 0, 0, 0);
+    middle->setSpacing(0);
+    layout->addLayout(middle, 1);
+    middle->addWidget(BuildWallList());
     pcMain = new QTabWidget(this);
     pcMain->setObjectName("pcMain");
-    layout->addWidget(pcMain, 1);
+    middle->addWidget(pcMain, 1);
     tsInput = AddPage(pcMain, "tsInput", "&Ulazni podaci");
     tsResults = AddPage(pcMain, "tsResults", "&Rezultati");
     tsFigures = AddPage(pcMain, "tsFigures", "&Slike");
+    tsOverview = AddPage(pcMain, "tsOverview", "Pregled pro&jekta");
     layout->addWidget(BuildStatusBar());
 
     BuildInputPage();
+    ConnectWallName();
     BuildResultsPage();
     BuildFiguresPage();
+    BuildOverviewPage();
+    BuildBatchProgress();
     BuildShortcuts();
     EnableGroupsOfWallType();
 }
@@ -402,9 +414,9 @@ void TfrmMain::SetWallType(int index) {
 
 void TfrmMain::RunCalculation() {
     const TInputData input = ReadInput(*this);
-    FReport = std::make_unique<TReport>();
-    auto figures = std::make_unique<TFigureFiles>(FigureFolder());
-    auto pictures = std::make_unique<TFigurePictures>();
+    FReport = std::make_shared<TReport>();
+    auto figures = std::make_shared<TFigureFiles>(FigureFolder());
+    auto pictures = std::make_shared<TFigurePictures>();
     TRecordingFigureSink sink(*figures, *pictures);
     CalculateWall(input, *FReport, sink);
     FFigures = std::move(figures);
@@ -412,10 +424,15 @@ void TfrmMain::RunCalculation() {
     FFurniture = {input.proj, input.zid, FProject.Engineer, ""};
     ShowReport(*FReport);
     ShowWarnings(input.Warnings);
+    KeepRun(input);
 }
 
 void TfrmMain::ShowReport(const TReport& report) {
-    FResults->Show(report, SummaryItems());
+    ShowReport(report, SummaryItems());
+}
+
+void TfrmMain::ShowReport(const TReport& report, const std::vector<TSummaryItem>& checks) {
+    FResults->Show(report, checks);
     FStaleResults->hide();
     FStaleFigures->hide();
     // The first figure is shown below, once the list and the paths agree again.
@@ -647,15 +664,13 @@ bool TfrmMain::SaveAsClick() {
 }
 
 bool TfrmMain::SaveProjectFile(const std::string& path) {
-    TProject project = FProject;
-    project.Walls.front() = WallFromSheet(*this);
+    StoreSheet();
     try {
-        SaveProject(project, path);
+        SaveProject(FProject, path);
     } catch (const std::exception& e) {
         ShowError(e.what());
         return false;
     }
-    FProject = std::move(project);
     SetUnmodified(path);
     RememberRecent(path);
     return true;
@@ -676,17 +691,30 @@ bool TfrmMain::OpenProjectFile(const std::string& path) {
 }
 
 void TfrmMain::ShowProject(TProject project, const std::string& path) {
+    FBatch.reset();
+    BatchFinished();
     FProject = std::move(project);
-    ApplyWall(FProject.Walls.front(), *this);
-    ClearResults();
+    FSlots.clear();
+    for (std::size_t i = 0; i < FProject.Walls.size(); ++i)
+        FSlots.push_back({FNextId++, nullptr});
+    ShowWall(0);
     pcMain->setCurrentWidget(tsInput);
     SetUnmodified(path);
 }
 
+TProject TfrmMain::Project() const {
+    TProject project = FProject;
+    project.Walls[FSelected] = WallFromSheet(*this);
+    return project;
+}
+
 void TfrmMain::ClearResults() {
     FReport.reset();
+    FFigures.reset();
     FPictures.reset();
     FResults->Clear();
+    FStaleResults->hide();
+    FStaleFigures->hide();
     const QSignalBlocker quiet(cbFigures);
     cbFigures->clear();
     FFigureFiles.clear();

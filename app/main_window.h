@@ -1,5 +1,6 @@
-// The main window: the command panel, the input sheet bound to the parameter keys, the
-// results text and the figure preview, and the calculation run behind "Proračunaj".
+// The main window: the command panel, the project's wall list beside the input sheet bound to
+// the parameter keys, the results text and the figure preview, the calculation run behind
+// "Proračunaj", and the project overview that "Proračunaj sve" fills.
 #pragma once
 
 #include <QKeySequence>
@@ -13,6 +14,7 @@
 #include <string_view>
 #include <vector>
 
+#include "app/wall_run.h"
 #include "document/figure_pictures.h"
 #include "document/report_pages.h"
 #include "input/parameter_sheet.h"
@@ -28,9 +30,11 @@ class QComboBox;
 class QGroupBox;
 class QLabel;
 class QLineEdit;
-class QMenu;
-class QMenuBar;
+class QListWidget;
+class QProgressBar;
+class QPushButton;
 class QScrollArea;
+class QTableWidget;
 class QStatusBar;
 class QTabWidget;
 class QTextBrowser;
@@ -55,6 +59,9 @@ enum class TSaveAnswer { Save, Discard, Cancel };
 
 class TfrmMain : public QWidget, public ParameterSheet {
   public:
+    // The width of the wall list beside the pages, which the window grows by.
+    static constexpr int WallListWidth = 210;
+
     TfrmMain();
     ~TfrmMain() override;
 
@@ -76,16 +83,41 @@ class TfrmMain : public QWidget, public ParameterSheet {
     // "Podaci o projektu…": the project's name, engineer, company and note.
     void ProjectInfoClick();
 
+    // "Novi zid": a wall of `wallType` with that type's preset sheet, at the end of the list.
+    void NewWallClick(int wallType);
+    // "Kopiraj zid": a copy of the selected wall, after it, under a name of its own.
+    void CopyWallClick();
+    // "Preimenuj": the name the user types, made unique as UniqueWallName does.
+    void RenameWallClick();
+    // "Obriši": after the question, the selected wall; the last wall stays.
+    void DeleteWallClick();
+    // Moves the selected wall up (-1) or down (+1) in the list.
+    void MoveWallClick(int step);
+    // Shows wall `index` on the sheet with its last results; the sheet's wall is kept first.
+    void SelectWall(int index);
+    // The wall on the sheet, from 0.
+    int SelectedWall() const { return FSelected; }
+
+    // "Proračunaj sve": every wall on a thread of its own, with the progress bar and
+    // "Odustani"; the overview shows the results once it ends.
+    void CalculateAllClick();
+    // "Odustani": the walls not yet started are left not computed.
+    void CancelBatchClick();
+    // True while "Proračunaj sve" runs.
+    bool BatchRunning() const { return FBatch != nullptr; }
+    // Fills "Pregled projekta" from every wall's last run.
+    void ShowOverview();
+
     // Opens the project file `path` (the first wall on the sheet) without asking about
     // unsaved changes. A file that is refused is reported and changes nothing; keys left out
     // are reported after the project opens. False when it was refused.
     bool OpenProjectFile(const std::string& path);
-    // Saves the project with the sheet as its wall to `path`; a failure is reported. False
-    // when nothing was saved.
+    // Saves the project, every wall with the sheet as the selected one, to `path`; a failure
+    // is reported. False when nothing was saved.
     bool SaveProjectFile(const std::string& path);
 
-    // The project as last opened or saved; its wall is the sheet only once saved.
-    const TProject& Project() const { return FProject; }
+    // The project as in the window: every wall, the selected one as on the sheet.
+    TProject Project() const;
     // The project's file; empty for a project never saved.
     const std::string& ProjectPath() const { return FProjectPath; }
 
@@ -97,6 +129,8 @@ class TfrmMain : public QWidget, public ParameterSheet {
     // Shows `report`: its text on the results page and its figures in the figure list,
     // the first figure selected and shown.
     void ShowReport(const TReport& report);
+    // The same with the band over it summing up `checks`.
+    void ShowReport(const TReport& report, const std::vector<TSummaryItem>& checks);
 
     // "Proračunaj": the run under the hourglass, then the results page, or the error box.
     void CalculateClick();
@@ -132,8 +166,10 @@ class TfrmMain : public QWidget, public ParameterSheet {
     // True while the results on screen were calculated from other input than the sheet's.
     bool ResultsAreStale() const;
 
-    // The report of the last run; none before the first run.
+    // The report of the selected wall's last run; none before its first run.
     const TReport* Report() const { return FReport.get(); }
+    // The last run of wall `index`; none before its first.
+    const TWallRun* WallRun(int index) const { return FSlots.at(index).Run.get(); }
 
   protected:
     std::optional<std::string> FindText(std::string_view key) const override;
@@ -152,6 +188,10 @@ class TfrmMain : public QWidget, public ParameterSheet {
                                                         const std::string& filter, const std::string& suffix);
     // The dialog of "Podaci o projektu…" on `project`'s texts; false when cancelled.
     virtual bool EditProjectInfo(TProject& project);
+    // The new name "Preimenuj" asks for; none when cancelled.
+    virtual std::optional<std::string> AskWallName(const std::string& name);
+    // "Obrisati zid …?"; true when the user lets it go.
+    virtual bool ConfirmDeleteWall(const std::string& name);
 
     // Exports `report` as a .docx file to `path`, also when the export ends by an error with
     // the document built so far; a test starts another server.
@@ -177,6 +217,29 @@ class TfrmMain : public QWidget, public ParameterSheet {
 
     // Asks about unsaved changes; true when the user lets the command go on.
     bool ConfirmDiscard();
+    // The wall list beside the pages, with its commands and "Proračunaj sve".
+    QWidget* BuildWallList();
+    QWidget* BuildWallButtons(QWidget* panel);
+    void ConnectWallName();
+    void BuildOverviewPage();
+    void BuildBatchProgress();
+    // The sheet back into the selected wall, its name made unique.
+    void StoreSheet();
+    // The sheet shows wall `index` and its last run; the selection follows.
+    void ShowWall(int index);
+    // The selected wall's last run on the pages, or nothing.
+    void ShowRun();
+    // The list shows the walls' names, wall `FSelected` selected.
+    void FillWallList();
+    // Wall `index` as the window holds it: the selected one from the sheet.
+    TWall WallAt(int index) const;
+    // Puts `wall` into the list at `index` under a unique name and selects it.
+    void InsertWall(int index, TWall wall);
+    // Takes the selected wall's run of the last "Proračunaj" into its slot.
+    void KeepRun(const TInputData& input);
+    // The batch thread has ended: its runs go to their walls.
+    void BatchFinished();
+    void UpdateWallCommands();
     // The sheet now shows `project` from `path` (empty: a new project), unchanged.
     void ShowProject(TProject project, const std::string& path);
     void MarkModified();
@@ -215,6 +278,8 @@ class TfrmMain : public QWidget, public ParameterSheet {
     // Opens the sheet at the first of `keys`, focused, and frames each field in red until it
     // is edited.
     void MarkFields(const std::vector<std::string>& keys);
+    // Every field framed by MarkFields goes back to normal.
+    void UnmarkFields();
     // Shows the warnings of the last run's input in the band over the sheet and the status bar.
     void ShowWarnings(const std::vector<TInputWarning>& warnings);
     // Any edit after a run: the bands over the results say that they are out of date.
@@ -260,14 +325,31 @@ class TfrmMain : public QWidget, public ParameterSheet {
     std::map<std::string, QLineEdit*, KeyLess> FEdits;
     std::map<std::string, QComboBox*, KeyLess> FCombos;
     std::vector<std::string> FFigureFiles;
-    std::unique_ptr<TReport> FReport;
-    // The figure files of the last calculation that succeeded, which the figure list shows
-    // and the Word export embeds; they stay while it is kept.
-    std::unique_ptr<TFigureFiles> FFigures;
-    TProject FProject;
+    // The selected wall's last run shown: its report, its figure files, which the figure list
+    // shows and the Word export embeds, and their vector drawings; shared with its slot.
+    std::shared_ptr<TReport> FReport;
+    std::shared_ptr<TFigureFiles> FFigures;
+    TProject FProject;  // every wall; the selected one as last stored from the sheet
     std::string FProjectPath;
-    std::unique_ptr<TFigurePictures> FPictures;  // the vector drawings of FReport's figures
+    std::shared_ptr<TFigurePictures> FPictures;  // the vector drawings of FReport's figures
     TPageFurniture FFurniture;                   // project and wall of FReport
+
+    QWidget* pnlWalls = nullptr;
+    QListWidget* lstWalls = nullptr;
+    QPushButton* btnDeleteWall = nullptr;
+    QPushButton* btnWallUp = nullptr;
+    QPushButton* btnWallDown = nullptr;
+    QPushButton* btnCalculateAll = nullptr;
+    QWidget* tsOverview = nullptr;
+    QTableWidget* tblOverview = nullptr;
+    QProgressBar* pbBatch = nullptr;
+    QPushButton* btnCancelBatch = nullptr;
+    std::vector<TWallSlot> FSlots;  // by wall, as FProject.Walls
+    int FSelected = 0;
+    std::uint64_t FNextId = 1;    // the key of the next wall put into the list
+    std::uint64_t FRunCount = 0;  // runs started, to tell an older run from a newer one
+    // "Proračunaj sve" while it runs; last, so its thread ends before the rest goes.
+    std::unique_ptr<TWindowBatch> FBatch;
 };
 
 }  // namespace velmaro

@@ -146,6 +146,11 @@ void TfrmMain::MarkFields(const std::vector<std::string>& keys) {
     }
 }
 
+void TfrmMain::UnmarkFields() {
+    for (const auto& entry : FEdits)
+        Unmark(entry.second);
+}
+
 void TfrmMain::ShowWarnings(const std::vector<TInputWarning>& warnings) {
     QString text;
     for (const TInputWarning& warning : warnings)

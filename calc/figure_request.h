@@ -43,13 +43,14 @@ struct TBaseStressFigure {
 };
 
 // Figure 4 of a reinforced or confined wall: the equilibrium of forces at the base.
-// L, x, a and b_c in m.
+// L, x, a and b_c in m; Tension when N_Ed pulls the wall rather than compressing it.
 struct TEquilibriumFigure {
     bool Confined = false;
     double L = 0;
     double x = 0;
     double a = 0;
     double bc = 0;
+    bool Tension = false;
 };
 
 using TFigureData =

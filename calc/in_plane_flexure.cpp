@@ -239,7 +239,7 @@ void WriteReinforcedFlexure(TCalcContext& ctx) {
     CheckFlexure(ctx, MRd);
     ctx.WriteFigure("4.5", "ravnoteza",
                     "Ravnoteža unutarnjih sila u dnu zida (pravokutni dijagram naprezanja)",
-                    TEquilibriumFigure{in.WallType == wtConfined, L, x, a, in.bc});
+                    TEquilibriumFigure{in.WallType == wtConfined, L, x, a, in.bc, NEd < 0});
 }
 
 }  // namespace

@@ -26,6 +26,7 @@ int WallStatus(const TWallResult& result) {
         case woInputError:
             return csInputError;
         case woOtherError:
+        case woNotComputed:
             break;
     }
     return csOtherError;

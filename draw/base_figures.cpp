@@ -2,9 +2,11 @@
 
 #include <algorithm>
 #include <cmath>
+#include <utility>
+#include <vector>
 
 #include "draw/canvas.h"
-#include "draw/markup_text.h"
+#include "draw/figure_labels.h"
 #include "draw/pixel.h"
 #include "draw/primitives.h"
 
@@ -29,12 +31,26 @@ TBaseSection BaseSection(double L) {
     return {k, xR, (140 + xR) / 2};
 }
 
-// N_Ed from above onto the centre and V_Ed from the left at the top.
-void PaintBaseForces(TCanvas& canvas, const TBaseSection& b) {
-    DrawArrow(canvas, b.Xc, 60, b.Xc, 107, clBlue);
-    DrawMarkupText(canvas, b.Xc + 8, 58, "N_{Ed}");
+// N_Ed from above onto the centre (from the centre upwards when it is a tension) and V_Ed from
+// the left at the top.
+void PaintBaseForces(TCanvas& canvas, TFigureLabels& labels, const TBaseSection& b, bool tension = false) {
+    if (tension) {
+        DrawArrow(canvas, b.Xc, 107, b.Xc, 60, clBlue);
+    } else {
+        DrawArrow(canvas, b.Xc, 60, b.Xc, 107, clBlue);
+    }
+    labels.Add("N_{Ed}", {{b.Xc + 8, 58}, {b.Xc - 8, 58, TAlign::End}});
     DrawArrow(canvas, 30, 122, 137, 122, clRed);
-    DrawMarkupText(canvas, 32, 100, "V_{Ed}");
+    labels.Add("V_{Ed}", {{32, 100}});
+}
+
+// The two dotted lines from the base down to the eccentricity's dimension line: through the
+// centre and through the resultant at xe.
+void PaintEccentricityLines(TCanvas& canvas, const TBaseSection& b, int xe) {
+    canvas.Pen = {clBlack, 1, psDot};
+    canvas.Line(b.Xc, 250, b.Xc, 460);
+    canvas.Line(xe, 250, xe, 460);
+    canvas.Pen.Style = psSolid;
 }
 
 // Depth [px] of the stress diagram at the start of the compressed length, the peak stress
@@ -48,33 +64,35 @@ int LeastStressDepth(double L, double lc, double e) {
 // A base without a compressed part (l_c = 0): the resultant N_Ed drawn outside the wall,
 // past its right end (at the figure's margin when it lies further out or N_Ed does not
 // compress), its eccentricity dimensioned where it is finite, and the case labelled.
-void PaintResultantOutside(TCanvas& canvas, const TBaseSection& b, double e) {
+void PaintResultantOutside(TCanvas& canvas, TFigureLabels& labels, const TBaseSection& b, double e) {
     constexpr int Margin = 30;
     const double right = canvas.Width() - Margin;
     const bool finite = std::isfinite(e);
     const int xe = finite ? RoundPixel(std::min(b.Xc + e * b.k, right)) : static_cast<int>(right);
-    canvas.Pen = {clBlack, 1, psDot};
-    canvas.Line(b.Xc, 250, b.Xc, 460);
-    canvas.Line(xe, 250, xe, 460);
-    canvas.Pen.Style = psSolid;
+    PaintEccentricityLines(canvas, b, xe);
     DrawArrow(canvas, xe, 260, xe, 320, clBlue);
-    DrawMarkupText(canvas, xe - 60, 325, "N_{Ed}");
-    if (finite) DimensionLineH(canvas, b.Xc, xe, 455, "e = " + FigureNumber(e, 3) + " m");
+    labels.Add("N_{Ed}", {{xe - 8, 290, TAlign::End, TAlign::Centre},
+                          {xe - 60, 325},
+                          {xe + 8, 290, TAlign::Start, TAlign::Centre}});
+    if (finite) DimensionLineH(canvas, labels, b.Xc, xe, 455, "e = " + FigureNumber(e, 3) + " m");
     canvas.Font.Color = clRed;
-    DrawMarkupText(canvas, 150, 475, "Rezultanta izvan presjeka (prevrtanje): l_{c} = 0");
+    labels.Add("Rezultanta izvan presjeka (prevrtanje): l_{c} = 0", {{150, 475}});
     canvas.Font.Color = clBlack;
 }
 
 }  // namespace
 
 void PaintBaseStresses(TCanvas& canvas, double L, double lc, double sigmaMax, double e) {
-    DrawFigureTitle(canvas, "Naprezanja u dnu zida od N_{Ed} i M_{Ed} (L = " + FigureNumber(L, 2) + " m)");
+    TFigureLabels labels(canvas);
+    DrawFigureTitle(canvas, labels,
+                    "Naprezanja u dnu zida od N_{Ed} i M_{Ed} (L = " + FigureNumber(L, 2) + " m)");
     const TBaseSection b = BaseSection(L);
     FillMasonry(canvas, b.Wall(), 10);
     DrawFrame(canvas, b.Wall());
-    PaintBaseForces(canvas, b);
+    PaintBaseForces(canvas, labels, b);
     if (!(lc > 0)) {
-        PaintResultantOutside(canvas, b, e);
+        PaintResultantOutside(canvas, labels, b, e);
+        labels.Set();
         return;
     }
 
@@ -96,23 +114,26 @@ void PaintBaseStresses(TCanvas& canvas, double L, double lc, double sigmaMax, do
             if (depth > 14) DrawArrow(canvas, x, 248 + depth, x, 253, clRed);
         }
     }
+    // σ_max under the diagram's deep end, else further left along it.
     canvas.Font.Color = clRed;
-    DrawMarkupText(canvas, std::max(140, b.XR - 230), 356,
-                   "{sigma}_{max} = " + FigureNumber(sigmaMax, 3) + " N/mm{2}");
+    std::vector<TPlace> peak{{std::max(140, b.XR - 230), 356}, {b.XR, 356, TAlign::End}};
+    for (int x = b.XR - 60; x > 140; x -= 30)
+        peak.push_back({x, 356, TAlign::End});
+    labels.Add("{sigma}_{max} = " + FigureNumber(sigmaMax, 3) + " N/mm{2}", std::move(peak));
     canvas.Font.Color = clBlack;
-    DimensionLineH(canvas, xs, b.XR, 405, "l_{c} = " + FigureNumber(lc, 2) + " m");
+    DimensionLineH(canvas, labels, xs, b.XR, 405, "l_{c} = " + FigureNumber(lc, 2) + " m");
 
     const int xe = b.Xc + RoundPixel(std::min(L / 2, e) * b.k);
-    canvas.Pen = {clBlack, 1, psDot};
-    canvas.Line(b.Xc, 250, b.Xc, 460);
-    canvas.Line(xe, 250, xe, 460);
-    canvas.Pen.Style = psSolid;
-    if (xe > b.Xc + 2) DimensionLineH(canvas, b.Xc, xe, 455, "e = " + FigureNumber(e, 3) + " m");
+    PaintEccentricityLines(canvas, b, xe);
+    if (xe > b.Xc + 2) DimensionLineH(canvas, labels, b.Xc, xe, 455, "e = " + FigureNumber(e, 3) + " m");
+    labels.Set();
 }
 
-void PaintEquilibrium(TCanvas& canvas, bool confined, double L, double x, double a, double bc) {
-    DrawFigureTitle(canvas, confined ? "Ravnoteža sila u dnu zida – omeđeno ziđe"
-                                     : "Ravnoteža sila u dnu zida – armirano ziđe");
+void PaintEquilibrium(TCanvas& canvas, bool confined, double L, double x, double a, double bc, bool tension) {
+    TFigureLabels labels(canvas);
+    DrawFigureTitle(
+        canvas, labels,
+        confined ? "Ravnoteža sila u dnu zida – omeđeno ziđe" : "Ravnoteža sila u dnu zida – armirano ziđe");
     const TBaseSection b = BaseSection(L);
     FillMasonry(canvas, b.Wall(), 10);
     if (confined) {
@@ -132,7 +153,7 @@ void PaintEquilibrium(TCanvas& canvas, bool confined, double L, double x, double
     canvas.Pen = {clRed, 3, psSolid};
     canvas.Line(xs, 112, xs, 250);
     canvas.Line(b.XR - ap, 112, b.XR - ap, 250);
-    PaintBaseForces(canvas, b);
+    PaintBaseForces(canvas, labels, b, tension);
 
     // The stress block of depth 0,8·x at the compressed (right) end.
     x = std::min(x, L);
@@ -142,15 +163,23 @@ void PaintEquilibrium(TCanvas& canvas, bool confined, double L, double x, double
     canvas.Rectangle(xp, 250, b.XR, 320);
     for (int xa = xp + 6; xa < b.XR - 6; xa += std::max(14, (b.XR - xp) / 7))
         DrawArrow(canvas, xa, 316, xa, 253, clRed);
-    canvas.Font.Color = clRed;
-    DrawMarkupText(canvas, std::max(140, xp - 150), 300, "f_{d,s}  (0,8{cdot}x)");
-    canvas.Font.Color = clBlack;
-
     DrawArrow(canvas, xs, 252, xs, 340, TensionColor);
-    DrawMarkupText(canvas, xs + 8, 320, "A_{s}{cdot}f_{yd}");
+    labels.Add("A_{s}{cdot}f_{yd}", {{xs + 8, 320}, {xs - 8, 320, TAlign::End}, {xs + 8, 345}});
 
-    DimensionLineH(canvas, b.XR - RoundPixel(x * b.k), b.XR, 390, "x = " + FigureNumber(x, 3) + " m");
-    DimensionLineH(canvas, xs, b.XR, 445, "d = " + FigureNumber(L - a, 3) + " m");
+    // Without a compression zone (the steel alone carries the moment) there is no block to
+    // label or dimension.
+    if (xp < b.XR) {
+        canvas.Font.Color = clRed;
+        labels.Add("f_{d,s}  (0,8{cdot}x)", {{std::max(140, xp - 150), 300},
+                                             {xp - 8, 285, TAlign::End, TAlign::Centre},
+                                             {b.XR, 326, TAlign::End},
+                                             {xp - 8, 340, TAlign::End}});
+        canvas.Font.Color = clBlack;
+        DimensionLineH(canvas, labels, b.XR - RoundPixel(x * b.k), b.XR, 390,
+                       "x = " + FigureNumber(x, 3) + " m");
+    }
+    DimensionLineH(canvas, labels, xs, b.XR, 445, "d = " + FigureNumber(L - a, 3) + " m");
+    labels.Set();
 }
 
 }  // namespace velmaro

@@ -14,7 +14,9 @@ class TCanvas;
 void PaintBaseStresses(TCanvas& canvas, double L, double lc, double sigmaMax, double e);
 
 // The rectangular stress block of depth 0,8·x at the compressed end against the tensile force
-// of the end reinforcement (a tie-column's when `confined`). L, x, a and b_c in m.
-void PaintEquilibrium(TCanvas& canvas, bool confined, double L, double x, double a, double bc);
+// of the end reinforcement (a tie-column's when `confined`); N_Ed drawn pulling the wall up
+// when `tension`, else pressing on it. L, x, a and b_c in m.
+void PaintEquilibrium(TCanvas& canvas, bool confined, double L, double x, double a, double bc,
+                      bool tension = false);
 
 }  // namespace velmaro

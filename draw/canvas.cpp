@@ -134,7 +134,13 @@ void TCanvas::VectorLine(QPoint from, QPoint to) {
     Painter.drawLine(QPointF(from) + centre, QPointF(to) + centre);
 }
 
+void TCanvas::RecordStroke(QPoint from, QPoint to) {
+    FStrokes.push_back({from, to, Pen.Width, BackgroundStrokes});
+}
+
 void TCanvas::Outline(std::span<const QPoint> points) {
+    for (std::size_t i = 0; i < points.size(); ++i)
+        RecordStroke(points[i], points[(i + 1) % points.size()]);
     if (Pen.Width <= 1) {
         for (std::size_t i = 0; i < points.size(); ++i)
             CosmeticLine(points[i], points[(i + 1) % points.size()]);
@@ -151,6 +157,7 @@ void TCanvas::MoveTo(int x, int y) {
 
 void TCanvas::LineTo(int x, int y) {
     const QPoint to(x, y);
+    RecordStroke(Position, to);
     if (Pen.Width <= 1) {
         CosmeticLine(Position, to);
     } else {
@@ -173,6 +180,8 @@ void TCanvas::Polyline(std::span<const QPoint> points) {
             LineTo(point.x(), point.y());
         return;
     }
+    for (std::size_t i = 1; i < points.size(); ++i)
+        RecordStroke(points[i - 1], points[i]);
     ApplyPen();
     Painter.drawPolyline(points.data(), static_cast<int>(points.size()));
     Position = points.back();
@@ -206,6 +215,9 @@ void TCanvas::Ellipse(int left, int top, int right, int bottom) {
     if (left > right) std::swap(left, right);
     if (top > bottom) std::swap(top, bottom);
     if (right == left || bottom == top) return;
+    const QPoint box[] = {{left, top}, {right - 1, top}, {right - 1, bottom - 1}, {left, bottom - 1}};
+    for (std::size_t i = 0; i < 4; ++i)
+        RecordStroke(box[i], box[(i + 1) % 4]);
     ApplyPen();
     ApplyBrush();
     Painter.drawEllipse(QRect(QPoint(left, top), QPoint(right - 2, bottom - 2)));
@@ -230,6 +242,19 @@ void TCanvas::TextOut(int x, int y, const std::u16string& text) {
 
 int TCanvas::TextWidth(const std::u16string& text) {
     return QFontMetrics(CurrentFont(), MetricsDevice()).horizontalAdvance(QString::fromStdU16String(text));
+}
+
+TRect TCanvas::TextBox(int x, int y, const std::u16string& text) {
+    const QFontMetrics metrics(CurrentFont(), MetricsDevice());
+    // The glyphs' outlines, widened by the pixel antialiasing may touch on each side.
+    const QRect ink = metrics.tightBoundingRect(QString::fromStdU16String(text))
+                          .translated(x, y + metrics.ascent())
+                          .adjusted(-1, -1, 1, 1);
+    return {ink.left(), ink.top(), ink.right() + 1, ink.bottom() + 1};
+}
+
+int TCanvas::TextHeight() {
+    return QFontMetrics(CurrentFont(), MetricsDevice()).height();
 }
 
 const QPaintDevice* TCanvas::MetricsDevice() const {

@@ -14,6 +14,7 @@
 #include <memory>
 #include <span>
 #include <string>
+#include <vector>
 
 namespace velmaro {
 
@@ -70,8 +71,28 @@ struct TRect {
     int Bottom = 0;
 };
 
+// A stroke the canvas has painted: the segment from From to To, Width pixels wide (an
+// outline, an ellipse's bounding box and a polyline as their segments). Background strokes
+// are a pattern (masonry joints, a grid) that a label may cover on a white halo.
+struct TStroke {
+    QPoint From;
+    QPoint To;
+    int Width = 1;
+    bool Background = false;
+};
+
+// A label set on the canvas: the box its glyphs cover, and whether it stands on a white halo,
+// which hides the strokes painted before it (the first StrokesBefore of Strokes()).
+struct TLabelBox {
+    TRect Box;
+    bool Halo = false;
+    std::size_t StrokesBefore = 0;
+};
+
 // Drawing on a bitmap with the current pen, brush and font, which the caller sets freely
-// between calls. Coordinates may lie off the canvas, within the range of RoundPixel.
+// between calls. Coordinates may lie off the canvas, within the range of RoundPixel. The
+// canvas keeps the segments of every stroke it paints and the boxes of the labels set on it,
+// so that labels are placed clear of the lines (TFigureLabels).
 class TCanvas {
   public:
     // Draws on `image`, a Format_RGB888 bitmap, pixel by pixel.
@@ -85,6 +106,8 @@ class TCanvas {
     TPen Pen;
     TBrush Brush;
     TFont Font;
+    // Strokes painted while this is set are background strokes.
+    bool BackgroundStrokes = false;
 
     int Width() const { return FWidth; }
     int Height() const { return FHeight; }
@@ -109,6 +132,16 @@ class TCanvas {
     void TextOut(int x, int y, const std::u16string& text);
     // Advance width of the text in the current font [px].
     int TextWidth(const std::u16string& text);
+    // The box of the pixels TextOut(x, y, text) paints in the current font.
+    TRect TextBox(int x, int y, const std::u16string& text);
+    // Height of a line of text in the current font, ascent and descent [px].
+    int TextHeight();
+
+    // Every stroke painted so far, in painting order.
+    const std::vector<TStroke>& Strokes() const { return FStrokes; }
+    // The labels set so far, in order; a figure's labels (TFigureLabels) add theirs.
+    const std::vector<TLabelBox>& Labels() const { return FLabels; }
+    void AddLabel(const TLabelBox& label) { FLabels.push_back(label); }
 
   private:
     void ApplyPen();
@@ -122,12 +155,16 @@ class TCanvas {
     void VectorLine(QPoint from, QPoint to);
     // The outline of a closed polygon with the pen.
     void Outline(std::span<const QPoint> points);
+    // Records a segment painted with the pen.
+    void RecordStroke(QPoint from, QPoint to);
 
     QImage* FImage;  // null on a vector device
     int FWidth;
     int FHeight;
     QPainter Painter;
     QPoint Position;
+    std::vector<TStroke> FStrokes;
+    std::vector<TLabelBox> FLabels;
 };
 
 // A figure bitmap, 820 × 520 pixels in 24-bit colour, with its canvas.

@@ -20,7 +20,7 @@ struct TFigurePainter {
         PaintBaseStresses(Canvas, f.L, f.lc, f.sigmaMax, f.e);
     }
     void operator()(const TEquilibriumFigure& f) const {
-        PaintEquilibrium(Canvas, f.Confined, f.L, f.x, f.a, f.bc);
+        PaintEquilibrium(Canvas, f.Confined, f.L, f.x, f.a, f.bc, f.Tension);
     }
 };
 

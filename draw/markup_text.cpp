@@ -14,6 +14,24 @@ constexpr int MinScriptSize = 6;  // [pt]
 constexpr double SubscriptDrop = 0.42;
 constexpr double SuperscriptRise = 0.18;
 
+// Grows `box` to cover `part`; an empty box (Left = Right) becomes `part`.
+void Cover(TRect& box, const TRect& part) {
+    if (box.Left == box.Right) {
+        box = part;
+        return;
+    }
+    box = {std::min(box.Left, part.Left), std::min(box.Top, part.Top), std::max(box.Right, part.Right),
+           std::max(box.Bottom, part.Bottom)};
+}
+
+// Every run of the text through DrawTextRun; returns the width of the whole text [px].
+int RunsOut(std::string_view text, TTextRunState& state) {
+    const int x = state.X;
+    for (const TMarkupRun& run : SplitMarkupRuns(text))
+        DrawTextRun(run.Text, run.Kind, state);
+    return state.X - x;
+}
+
 }  // namespace
 
 void DrawTextRun(std::string_view run, TRunKind kind, TTextRunState& state) {
@@ -27,6 +45,7 @@ void DrawTextRun(std::string_view run, TRunKind kind, TTextRunState& state) {
                                              : -RoundPixel(state.BaseHeight * SuperscriptRise);
     }
     const int width = canvas.TextWidth(text);
+    if (state.Ink != nullptr) Cover(*state.Ink, canvas.TextBox(state.X, state.Y + offset, text));
     if (state.Draw) canvas.TextOut(state.X, state.Y + offset, text);
     state.X += width;
     canvas.Font.Size = state.BaseSize;
@@ -34,13 +53,18 @@ void DrawTextRun(std::string_view run, TRunKind kind, TTextRunState& state) {
 
 int MarkupTextOut(TCanvas& canvas, int x, int y, std::string_view text, bool draw) {
     TTextRunState state{canvas, canvas.Font.Size, FontPixelHeight(canvas.Font.Size), x, y, draw};
-    for (const TMarkupRun& run : SplitMarkupRuns(text))
-        DrawTextRun(run.Text, run.Kind, state);
-    return state.X - x;
+    return RunsOut(text, state);
 }
 
 int DrawMarkupText(TCanvas& canvas, int x, int y, std::string_view text) {
     return MarkupTextOut(canvas, x, y, text, true);
+}
+
+TRect MarkupTextBox(TCanvas& canvas, int x, int y, std::string_view text) {
+    TRect box{x, y, x, y};
+    TTextRunState state{canvas, canvas.Font.Size, FontPixelHeight(canvas.Font.Size), x, y, false, &box};
+    RunsOut(text, state);
+    return box;
 }
 
 }  // namespace velmaro

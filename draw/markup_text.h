@@ -12,11 +12,12 @@ namespace velmaro {
 // The state of one MarkupTextOut call that its runs share.
 struct TTextRunState {
     TCanvas& Canvas;
-    int BaseSize;    // S0, the font size on entry [pt]
-    int BaseHeight;  // H0, the character height of that font [px]
-    int X;           // running position: where the next run starts
-    int Y;           // top of the text
-    bool Draw;       // false: only measure
+    int BaseSize;          // S0, the font size on entry [pt]
+    int BaseHeight;        // H0, the character height of that font [px]
+    int X;                 // running position: where the next run starts
+    int Y;                 // top of the text
+    bool Draw;             // false: only measure
+    TRect* Ink = nullptr;  // when set, grown to cover the pixels each run paints
 };
 
 // Measures one run in its kind's font and, when drawing, draws it at the running position,
@@ -32,5 +33,9 @@ int MarkupTextOut(TCanvas& canvas, int x, int y, std::string_view text, bool dra
 
 // Draws the markup text with its top-left corner at (x, y); returns its width [px].
 int DrawMarkupText(TCanvas& canvas, int x, int y, std::string_view text);
+
+// The box of the pixels the markup text drawn with its top-left corner at (x, y) paints;
+// empty (Left = Right) for a text without characters.
+TRect MarkupTextBox(TCanvas& canvas, int x, int y, std::string_view text);
 
 }  // namespace velmaro

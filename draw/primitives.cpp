@@ -2,8 +2,10 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstdlib>
+#include <utility>
+#include <vector>
 
-#include "draw/markup_text.h"
 #include "draw/pixel.h"
 
 namespace velmaro {
@@ -42,25 +44,39 @@ void DrawArrow(TCanvas& canvas, int x1, int y1, int x2, int y2, TColor color) {
     canvas.Brush.Style = bsClear;
 }
 
-void DimensionLineH(TCanvas& canvas, int x1, int x2, int y, std::string_view label) {
+void DimensionLineH(TCanvas& canvas, TFigureLabels& labels, int x1, int x2, int y, std::string_view label) {
     canvas.Pen = {clBlack, 1, psSolid};
     canvas.Line(x1, y, x2, y);
     for (const int x : {x1, x2}) {
         canvas.Line(x, y - 7, x, y + 8);
         canvas.Line(x - 4, y + 4, x + 5, y - 5);
     }
-    const int width = MarkupTextOut(canvas, 0, 0, label, false);
-    DrawMarkupText(canvas, (x1 + x2 - width) / 2, y - 20, label);
+    const int centre = (x1 + x2) / 2;
+    std::vector<TPlace> places{{centre, y - 20, TAlign::Centre}};
+    // Slid along the line both ways, 20 pixels a step.
+    for (int step = 20; step < std::abs(x2 - x1) / 2; step += 20) {
+        places.push_back({centre - step, y - 20, TAlign::Centre});
+        places.push_back({centre + step, y - 20, TAlign::Centre});
+    }
+    const int left = std::min(x1, x2);
+    const int right = std::max(x1, x2);
+    places.push_back({centre, y - 10, TAlign::Centre, TAlign::End});
+    places.push_back({right + 12, y, TAlign::Start, TAlign::Centre});
+    places.push_back({left - 12, y, TAlign::End, TAlign::Centre});
+    places.push_back({centre, y + 10, TAlign::Centre});
+    labels.Add(label, std::move(places));
 }
 
-void DimensionLineV(TCanvas& canvas, int x, int y1, int y2, std::string_view label) {
+void DimensionLineV(TCanvas& canvas, TFigureLabels& labels, int x, int y1, int y2, std::string_view label) {
     canvas.Pen = {clBlack, 1, psSolid};
     canvas.Line(x, y1, x, y2);
     for (const int y : {y1, y2}) {
         canvas.Line(x - 7, y, x + 8, y);
         canvas.Line(x - 4, y + 4, x + 5, y - 5);
     }
-    DrawMarkupText(canvas, x + 8, (y1 + y2) / 2 - 9, label);
+    const int middle = (y1 + y2) / 2;
+    labels.Add(label, {{x + 8, middle, TAlign::Start, TAlign::Centre},
+                       {x - 8, middle, TAlign::End, TAlign::Centre}});
 }
 
 void DrawGround(TCanvas& canvas, int x1, int x2, int y) {
@@ -78,6 +94,7 @@ void FillMasonry(TCanvas& canvas, const TRect& rect, int courseHeight) {
     canvas.Brush = {bsSolid, MasonryFill};
     canvas.FillRect(rect);
     canvas.Pen = {MasonryJoint, 1, psSolid};
+    canvas.BackgroundStrokes = true;
     const long long c = std::max(courseHeight, 4);
     const long long brick = 3 * c;
     const long long bottom = std::min<long long>(rect.Bottom, canvas.Height());
@@ -97,6 +114,7 @@ void FillMasonry(TCanvas& canvas, const TRect& rect, int courseHeight) {
             }
         }
     }
+    canvas.BackgroundStrokes = false;
     canvas.Brush.Style = bsClear;
 }
 
@@ -106,9 +124,9 @@ void DrawFrame(TCanvas& canvas, const TRect& rect) {
     canvas.Rectangle(rect.Left, rect.Top, rect.Right + 1, rect.Bottom + 1);
 }
 
-void DrawFigureTitle(TCanvas& canvas, std::string_view title) {
+void DrawFigureTitle(TCanvas& canvas, TFigureLabels& labels, std::string_view title) {
     canvas.Font.Bold = true;
-    DrawMarkupText(canvas, 15, 12, title);
+    labels.Add(title, {{15, 12}});
     canvas.Font.Bold = false;
 }
 

@@ -5,6 +5,7 @@
 #include <string_view>
 
 #include "draw/canvas.h"
+#include "draw/figure_labels.h"
 
 namespace velmaro {
 
@@ -13,13 +14,15 @@ namespace velmaro {
 // width 1, and the brush clear.
 void DrawArrow(TCanvas& canvas, int x1, int y1, int x2, int y2, TColor color);
 
-// A horizontal dimension line from x1 to x2 at y with end ticks, oblique marks and the
-// markup label centred above it. Leaves the pen solid black, width 1.
-void DimensionLineH(TCanvas& canvas, int x1, int x2, int y, std::string_view label);
+// A horizontal dimension line from x1 to x2 at y with end ticks and oblique marks, and its
+// markup label queued on `labels`: centred above the line, else slid along it, else above
+// clear of the ticks, beside either end or below. Leaves the pen solid black, width 1.
+void DimensionLineH(TCanvas& canvas, TFigureLabels& labels, int x1, int x2, int y, std::string_view label);
 
-// A vertical dimension line at x from y1 to y2 with end ticks, oblique marks and the markup
-// label to its right at mid-height. Leaves the pen solid black, width 1.
-void DimensionLineV(TCanvas& canvas, int x, int y1, int y2, std::string_view label);
+// A vertical dimension line at x from y1 to y2 with end ticks and oblique marks, and its
+// markup label queued on `labels`: to its right at mid-height, else to its left. Leaves the
+// pen solid black, width 1.
+void DimensionLineV(TCanvas& canvas, TFigureLabels& labels, int x, int y1, int y2, std::string_view label);
 
 // Ground: a line 2 pixels wide from x1 to x2 at y, hatched below every 10 pixels. Leaves
 // the pen solid black, width 1.
@@ -34,7 +37,8 @@ void FillMasonry(TCanvas& canvas, const TRect& rect, int courseHeight);
 // included. Leaves the pen solid black, width 2, and the brush clear.
 void DrawFrame(TCanvas& canvas, const TRect& rect);
 
-// The figure's title in bold at (15, 12) in the current font. Leaves the font regular.
-void DrawFigureTitle(TCanvas& canvas, std::string_view title);
+// The figure's title queued on `labels`, in bold at (15, 12) in the current font. Leaves the
+// font regular.
+void DrawFigureTitle(TCanvas& canvas, TFigureLabels& labels, std::string_view title);
 
 }  // namespace velmaro

@@ -2,9 +2,10 @@
 
 #include <algorithm>
 #include <array>
+#include <vector>
 
 #include "draw/canvas.h"
-#include "draw/markup_text.h"
+#include "draw/figure_labels.h"
 #include "draw/pixel.h"
 #include "draw/primitives.h"
 #include "input/design_spectrum.h"
@@ -30,17 +31,34 @@ double ScaleTop(double ag, double S, double q) {
     return top > 0 ? top : 1.0;
 }
 
+// Places for the label of the building's period marked at (x, y): right of the dot, then left
+// of it, above and below it in rows further and further away, each slid away from the dot in
+// steps of 20 pixels as far as the plot is wide.
+std::vector<TPlace> PeriodLabelPlaces(int x, int y) {
+    constexpr int Rows[] = {-26, 10, -46, 30, -66};
+    std::vector<TPlace> places;
+    for (int slide = 0; slide <= 650; slide += 20) {
+        for (const int row : Rows) {
+            places.push_back({x + 12 + slide, y + row});
+            places.push_back({x - 12 - slide, y + row, TAlign::End});
+        }
+    }
+    return places;
+}
+
 }  // namespace
 
 void PaintSpectrum(TCanvas& canvas, double ag, double S, double TB, double TC, double TD, double q, double T1,
                    double SdT1) {
     const TSpectrumPlot plot{ScaleTop(ag, S, q)};
-    DrawFigureTitle(canvas, "Proračunski spektar odziva S_{d}(T) – HRN EN 1998-1, tip 1");
-    DrawMarkupText(
-        canvas, 420, 40,
-        "a_{g} = " + FigureNumber(ag, 3) + " g;  S = " + FigureNumber(S, 2) + ";  q = " + FigureNumber(q, 2));
+    TFigureLabels labels(canvas);
+    DrawFigureTitle(canvas, labels, "Proračunski spektar odziva S_{d}(T) – HRN EN 1998-1, tip 1");
+    labels.Add(
+        "a_{g} = " + FigureNumber(ag, 3) + " g;  S = " + FigureNumber(S, 2) + ";  q = " + FigureNumber(q, 2),
+        {{420, 40}, {805, 40, TAlign::End}});
 
     canvas.Pen = {GridColor, 1, psSolid};
+    canvas.BackgroundStrokes = true;
     for (int i = 1; i <= 8; ++i) {
         const int x = plot.X(0.5 * i);
         canvas.Line(x, 450, x, 100);
@@ -49,18 +67,21 @@ void PaintSpectrum(TCanvas& canvas, double ag, double S, double TB, double TC, d
         const int y = 450 - RoundPixel(j * 350 / 5.0);
         canvas.Line(100, y, 750, y);
     }
+    canvas.BackgroundStrokes = false;
 
     DrawArrow(canvas, 100, 450, 770, 450, clBlack);
     DrawArrow(canvas, 100, 450, 100, 80, clBlack);
 
     canvas.Font.Size = 9;
     for (int j = 0; j <= 8; ++j)
-        DrawMarkupText(canvas, plot.X(0.5 * j) - 8, 456, FigureNumber(0.5 * j, 1));
-    for (int j = 0; j <= 5; ++j)
-        DrawMarkupText(canvas, 50, 450 - RoundPixel(j * 350 / 5.0) - 7, FigureNumber(j * plot.YMax / 5, 3));
+        labels.Add(FigureNumber(0.5 * j, 1), {{plot.X(0.5 * j) - 8, 456}});
+    for (int j = 0; j <= 5; ++j) {
+        const int y = 450 - RoundPixel(j * 350 / 5.0);
+        labels.Add(FigureNumber(j * plot.YMax / 5, 3), {{50, y - 7}, {94, y, TAlign::End, TAlign::Centre}});
+    }
     canvas.Font.Size = 11;
-    DrawMarkupText(canvas, 730, 476, "T [s]");
-    DrawMarkupText(canvas, 30, 58, "S_{d}(T) [g]");
+    labels.Add("T [s]", {{730, 476}});
+    labels.Add("S_{d}(T) [g]", {{30, 58}});
 
     canvas.Pen = {clGray, 1, psDot};
     const int corners[] = {plot.X(TB), plot.X(TC), plot.X(TD)};
@@ -69,7 +90,8 @@ void PaintSpectrum(TCanvas& canvas, double ag, double S, double TB, double TC, d
     canvas.Pen.Style = psSolid;
     const char* const cornerLabels[] = {"T_{B}", "T_{C}", "T_{D}"};
     for (int i = 0; i < 3; ++i)
-        DrawMarkupText(canvas, corners[i] + 3, 102, cornerLabels[i]);
+        labels.Add(cornerLabels[i],
+                   {{corners[i] + 4, 102}, {corners[i] - 4, 102, TAlign::End}, {corners[i] + 4, 122}});
 
     canvas.Pen = {clBlue, 2, psSolid};
     std::array<QPoint, SampleCount + 1> curve;
@@ -90,9 +112,10 @@ void PaintSpectrum(TCanvas& canvas, double ag, double S, double TB, double TC, d
     canvas.Ellipse(xr - 5, yr - 5, xr + 6, yr + 6);
     canvas.Brush.Style = bsClear;
     canvas.Font.Color = clRed;
-    DrawMarkupText(canvas, xr + 12, yr - 26,
-                   "T_{1} = " + FigureNumber(T1, 3) + " s;   S_{d}(T_{1}) = " + FigureNumber(SdT1, 4) + " g");
+    labels.Add("T_{1} = " + FigureNumber(T1, 3) + " s;   S_{d}(T_{1}) = " + FigureNumber(SdT1, 4) + " g",
+               PeriodLabelPlaces(xr, yr));
     canvas.Font.Color = clBlack;
+    labels.Set();
 }
 
 }  // namespace velmaro

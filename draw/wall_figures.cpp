@@ -1,8 +1,11 @@
 #include "draw/wall_figures.h"
 
 #include <algorithm>
+#include <utility>
+#include <vector>
 
 #include "draw/canvas.h"
+#include "draw/figure_labels.h"
 #include "draw/markup_text.h"
 #include "draw/pixel.h"
 #include "draw/primitives.h"
@@ -21,8 +24,14 @@ struct TElevation {
     int xL, xR, yB;
 };
 
+// Places for a label of the elevation that stands inside the wall at `inside`: there, else
+// left of the wall at the same height or a line lower.
+std::vector<TPlace> InsideOrLeft(TPlace inside, const TElevation& e) {
+    return {inside, {e.xL - 8, inside.Y, TAlign::End}, {e.xL - 8, inside.Y + 24, TAlign::End}};
+}
+
 // The tie-columns at both ends and the tie-beam along the top, with their bars.
-void PaintTieColumns(TCanvas& canvas, const TInputData& input, const TElevation& e) {
+void PaintTieColumns(TCanvas& canvas, TFigureLabels& labels, const TInputData& input, const TElevation& e) {
     // Bounds are applied before rounding, which gives the same whole numbers for any value
     // and keeps a far-out one in range.
     const int bp = RoundPixel(std::max(input.bc * e.k, 8.0));
@@ -41,37 +50,57 @@ void PaintTieColumns(TCanvas& canvas, const TInputData& input, const TElevation&
     canvas.Line(e.xL + 3, 115 + tb / 3, e.xR - 3, 115 + tb / 3);
     canvas.Line(e.xL + 3, 115 + (2 * tb) / 3, e.xR - 3, 115 + (2 * tb) / 3);
     canvas.Font.Size = SmallLabelSize;
-    DrawMarkupText(canvas, e.xL + bp + 6, 115 + tb + 4, "horizontalni serklaž");
-    DrawMarkupText(canvas, e.xL + bp + 6, e.yB - 20,
-                   "vertikalni serklaž b_{c} = " + FigureNumber(input.bc, 2) + " m");
+    labels.Add("horizontalni serklaž", InsideOrLeft({e.xL + bp + 6, 115 + tb + 4}, e));
+    labels.Add("vertikalni serklaž b_{c} = " + FigureNumber(input.bc, 2) + " m",
+               InsideOrLeft({e.xL + bp + 6, e.yB - 20}, e));
     canvas.Font.Size = LabelSize;
 }
 
 // The end reinforcement and the bed-joint reinforcement.
-void PaintReinforcement(TCanvas& canvas, const TInputData& input, const TElevation& e) {
+void PaintReinforcement(TCanvas& canvas, TFigureLabels& labels, const TInputData& input,
+                        const TElevation& e) {
     const int ap = RoundPixel(std::max(input.aEnd * e.k, 4.0));
     canvas.Pen = {clRed, 3, psSolid};
     canvas.Line(e.xL + ap, 117, e.xL + ap, e.yB);
     canvas.Line(e.xR - ap, 117, e.xR - ap, e.yB);
     canvas.Pen = {clBlue, 1, psDash};
+    // The heights of the wall's top, its bed-joint bars from the top down, and its foot.
+    std::vector<int> bars{115};
     if (input.sw > 0) {
         // A spacing taller than the wall draws no line, however much taller it is.
         const int spacing = RoundPixel(std::min(input.sw * e.k, e.Hp + 1.0));
-        for (int y = e.yB - spacing; y > 115; y -= std::max(spacing, 3))
+        for (int y = e.yB - spacing; y > 115; y -= std::max(spacing, 3)) {
             canvas.Line(e.xL + 2, y, e.xR - 2, y);
+            bars.insert(bars.begin() + 1, y);
+        }
     }
+    bars.push_back(e.yB);
     canvas.Pen.Style = psSolid;
+    // The end bars' label low beside the left bar, the bed-joint bars' label high left of the
+    // right bar; else in the lowest, and the highest, space between bed-joint bars that holds
+    // it; else left of the wall, low and high; else below its length.
+    std::vector<TPlace> ends{{e.xL + ap + 6, e.yB - 20}};
+    std::vector<TPlace> joints{{e.xR - 190, 119}};
+    for (std::size_t i = bars.size() - 1; i > 0; --i)
+        ends.push_back({e.xL + ap + 6, (bars[i - 1] + bars[i]) / 2, TAlign::Start, TAlign::Centre});
+    for (std::size_t i = 1; i < bars.size(); ++i)
+        joints.push_back({e.xR - ap - 6, (bars[i - 1] + bars[i]) / 2, TAlign::End, TAlign::Centre});
+    ends.push_back({e.xL - 8, e.yB - 12, TAlign::End, TAlign::Centre});
+    joints.push_back({e.xL - 8, 170, TAlign::End, TAlign::Centre});
+    ends.push_back({e.xL, e.yB + 56});
+    joints.push_back({e.xR, e.yB + 56, TAlign::End});
     canvas.Font.Size = SmallLabelSize;
-    DrawMarkupText(canvas, e.xL + ap + 6, e.yB - 20, "A_{s} na krajevima");
-    DrawMarkupText(canvas, e.xR - 190, 119, "A_{sw} u sljubnicama / s = " + FigureNumber(input.sw, 2) + " m");
+    labels.Add("A_{s} na krajevima", std::move(ends));
+    labels.Add("A_{sw} u sljubnicama / s = " + FigureNumber(input.sw, 2) + " m", std::move(joints));
     canvas.Font.Size = LabelSize;
 }
 
 }  // namespace
 
 void PaintWallView(TCanvas& canvas, const TInputData& input) {
-    DrawFigureTitle(canvas, "Pogled na zid – " + std::string(WallTypeNames[input.WallType]));
-    DrawMarkupText(canvas, 15, 34, "t = " + FigureNumber(input.t, 3) + " m");
+    TFigureLabels labels(canvas);
+    DrawFigureTitle(canvas, labels, "Pogled na zid – " + std::string(WallTypeNames[input.WallType]));
+    labels.Add("t = " + FigureNumber(input.t, 3) + " m", {{15, 34}});
 
     // At most 540 pixels wide and 320 high, centred in the band from x = 140 to 680.
     TElevation e{};
@@ -85,8 +114,8 @@ void PaintWallView(TCanvas& canvas, const TInputData& input) {
 
     // Courses of 0,125 m to scale, at least 6 pixels.
     FillMasonry(canvas, wall, RoundPixel(std::max(0.125 * e.k, 6.0)));
-    if (input.WallType == wtConfined) PaintTieColumns(canvas, input, e);
-    if (input.WallType == wtReinforced) PaintReinforcement(canvas, input, e);
+    if (input.WallType == wtConfined) PaintTieColumns(canvas, labels, input, e);
+    if (input.WallType == wtReinforced) PaintReinforcement(canvas, labels, input, e);
     DrawFrame(canvas, wall);
     DrawGround(canvas, e.xL - 30, e.xR + 30, e.yB);
 
@@ -96,16 +125,17 @@ void PaintWallView(TCanvas& canvas, const TInputData& input) {
     }
     canvas.Pen = {clBlue, 2, psSolid};
     canvas.Line(e.xL, 75, e.xR, 75);
-    DrawMarkupText(
-        canvas, e.xL, 51,
-        "G_{k} = " + FigureNumber(input.Gk, 1) + " kN/m;   Q_{k} = " + FigureNumber(input.Qk, 1) + " kN/m");
+    labels.Add(
+        "G_{k} = " + FigureNumber(input.Gk, 1) + " kN/m;   Q_{k} = " + FigureNumber(input.Qk, 1) + " kN/m",
+        {{e.xL, 51}, {e.xR, 51, TAlign::End}, {TFigureBitmap::FigureWidth - 15, 51, TAlign::End}});
 
     // The seismic shear is symbolic: its length does not depend on any value.
     DrawArrow(canvas, e.xL - 115, 129, e.xL - 4, 129, clRed);
-    DrawMarkupText(canvas, e.xL - 112, 107, "V_{Ed}");
+    labels.Add("V_{Ed}", {{e.xL - 112, 107}, {e.xL - 112, 134}});
 
-    DimensionLineH(canvas, e.xL, e.xR, e.yB + 45, "L = " + FigureNumber(input.L, 2) + " m");
-    DimensionLineV(canvas, e.xR + 45, 115, e.yB, "h = " + FigureNumber(input.H, 2) + " m");
+    DimensionLineH(canvas, labels, e.xL, e.xR, e.yB + 45, "L = " + FigureNumber(input.L, 2) + " m");
+    DimensionLineV(canvas, labels, e.xR + 45, 115, e.yB, "h = " + FigureNumber(input.H, 2) + " m");
+    labels.Set();
 }
 
 void PaintWallSection(TCanvas& canvas, const TInputData& input) {
@@ -114,7 +144,8 @@ void PaintWallSection(TCanvas& canvas, const TInputData& input) {
     constexpr TColor Moment = Rgb(0, 120, 0);
     constexpr TColor MomentFill = Rgb(210, 240, 210);
 
-    DrawFigureTitle(canvas, "Vertikalni presjek – vertikalno opterećenje i vjetar");
+    TFigureLabels labels(canvas);
+    DrawFigureTitle(canvas, labels, "Vertikalni presjek – vertikalno opterećenje i vjetar");
 
     // The height always fills 340 pixels; thin walls are widened to 40 pixels.
     const double k = 340 / input.H;
@@ -136,7 +167,8 @@ void PaintWallSection(TCanvas& canvas, const TInputData& input) {
     const int xN =
         input.e0 > 0 ? 380 + RoundPixel(std::min(std::max(3 * input.e0 * k, 6.0), tp / 2 - 4.0)) : 380;
     DrawArrow(canvas, xN, 25, xN, 83, clBlue);
-    DrawMarkupText(canvas, xN + 8, 22, "N_{Ed};  e_{0} = " + FigureNumber(input.e0 * 1000, 0) + " mm");
+    labels.Add("N_{Ed};  e_{0} = " + FigureNumber(input.e0 * 1000, 0) + " mm",
+               {{xN + 8, 22}, {xN - 8, 22, TAlign::End}});
 
     canvas.Pen = {clGray, 1, psDot};
     canvas.Line(380, 60, 380, yB + 30);
@@ -148,7 +180,9 @@ void PaintWallSection(TCanvas& canvas, const TInputData& input) {
         DrawArrow(canvas, xL - 95, y, xL - 3, y, Wind);
     }
     canvas.Font.Color = Moment;
-    DrawMarkupText(canvas, xL - 155, 100 + Hp / 2 - 9, "w_{Ed}");
+    // Left of the arrows, else between the middle two of them.
+    labels.Add("w_{Ed}",
+               {{xL - 155, 100 + Hp / 2 - 9}, {xL - 50, 100 + Hp / 2, TAlign::Centre, TAlign::Centre}});
     canvas.Font.Color = clBlack;
 
     // The parabolic wind moment, 90 pixels deep at mid-height.
@@ -166,11 +200,19 @@ void PaintWallSection(TCanvas& canvas, const TInputData& input) {
     canvas.Brush.Style = bsClear;
     canvas.Pen.Color = clBlack;
     canvas.Line(xm, 100, xm, yB);
-    DrawMarkupText(canvas, xm + 98, 100 + Hp / 2 - 18, "M_{Ed,w}");
-    DrawMarkupText(canvas, xm + 98, 100 + Hp / 2 + 2, "= w_{Ed}{cdot}h{2}/8");
+    // Two lines right of the diagram's deepest point when the longer fits on the picture there,
+    // else inside the diagram, else above it: both lines at the same place.
+    const char* const moment[] = {"M_{Ed,w}", "= w_{Ed}{cdot}h{2}/8"};
+    const bool right = xm + 98 + MarkupTextOut(canvas, 0, 0, moment[1], false) < canvas.Width();
+    for (int line = 0; line < 2; ++line) {
+        std::vector<TPlace> places{{xm + 6, 100 + Hp / 2 - 18 + 20 * line}, {xm, 58 + 20 * line}};
+        if (right) places.insert(places.begin(), {xm + 98, 100 + Hp / 2 - 18 + 20 * line});
+        labels.Add(moment[line], std::move(places));
+    }
 
-    DimensionLineV(canvas, 60, 100, yB, "h = " + FigureNumber(input.H, 2) + " m");
-    DimensionLineH(canvas, xL, xR, yB + 55, "t = " + FigureNumber(input.t, 3) + " m");
+    DimensionLineV(canvas, labels, 60, 100, yB, "h = " + FigureNumber(input.H, 2) + " m");
+    DimensionLineH(canvas, labels, xL, xR, yB + 55, "t = " + FigureNumber(input.t, 3) + " m");
+    labels.Set();
 }
 
 }  // namespace velmaro

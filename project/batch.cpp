@@ -32,19 +32,10 @@ std::string WallMessage(const TBatchWall& wall, const std::string& error, const 
     return "Zid \"" + wall.Wall.Name + "\"" + (place.empty() ? "" : " (" + place + ")") + ": " + error;
 }
 
-bool AllPassed(const std::vector<TSummaryItem>& checks) {
-    return std::all_of(checks.begin(), checks.end(), [](const TSummaryItem& item) { return item.Passed; });
-}
-
-// The folder of the figures of wall `index` (from 0) in `folder`: "zid_001/".
-std::string WallFigureFolder(const std::string& folder, std::size_t index) {
-    char name[32];
-    std::snprintf(name, sizeof name, "zid_%.3zu/", index + 1);
-    return folder + (folder.ends_with('/') ? "" : "/") + name;
-}
-
 void Calculate(const TInputData& input, std::size_t index, const TBatchOptions& options, TReport& report) {
-    if (options.FigureFolder.empty()) {
+    if (options.Keeper != nullptr) {
+        CalculateWall(input, report, options.Keeper->Figures(index));
+    } else if (options.FigureFolder.empty()) {
         TNoFigures none;
         CalculateWall(input, report, none);
     } else {
@@ -74,8 +65,9 @@ TWallResult CalculateBatchWall(const TBatchWall& wall, std::size_t index, const 
         TReport report;
         Calculate(input, index, options, report);
         result.Checks = SummaryItems();
-        result.Outcome = AllPassed(result.Checks) ? woPassed : woCheckFailed;
+        result.Outcome = CalculatedOutcome(result.Checks);
         if (options.KeepReports) result.ReportText = ReportToText(report);
+        if (options.Keeper != nullptr) options.Keeper->Keep(index, input, std::move(report));
     } catch (const std::exception& e) {
         result.Outcome = woOtherError;
         result.Message = WallMessage(wall, e.what());
@@ -85,13 +77,25 @@ TWallResult CalculateBatchWall(const TBatchWall& wall, std::size_t index, const 
 
 }  // namespace
 
+TWallOutcome CalculatedOutcome(const std::vector<TSummaryItem>& checks) {
+    return std::all_of(checks.begin(), checks.end(), [](const TSummaryItem& item) { return item.Passed; })
+               ? woPassed
+               : woCheckFailed;
+}
+
+std::string WallFigureFolder(const std::string& folder, std::size_t index) {
+    char name[32];
+    std::snprintf(name, sizeof name, "zid_%.3zu/", index + 1);
+    return folder + (folder.ends_with('/') ? "" : "/") + name;
+}
+
 std::vector<TWallResult> RunBatch(const std::vector<TBatchWall>& walls, const TBatchOptions& options) {
     std::vector<TWallResult> results(walls.size());
     std::atomic<std::size_t> next = 0;
     std::size_t done = 0;
     std::mutex progress;
     const auto work = [&] {
-        for (std::size_t i = next++; i < walls.size(); i = next++) {
+        for (std::size_t i = next++; i < walls.size() && !options.Stop.stop_requested(); i = next++) {
             results[i] = CalculateBatchWall(walls[i], i, options);
             const std::lock_guard lock(progress);
             ++done;

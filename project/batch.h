@@ -4,11 +4,15 @@
 
 #include <cstddef>
 #include <functional>
+#include <stop_token>
 #include <string>
 #include <vector>
 
+#include "calc/figure_request.h"
 #include "calc/summary.h"
+#include "input/wall_input.h"
 #include "project/project.h"
+#include "report/report.h"
 
 namespace velmaro {
 
@@ -24,14 +28,27 @@ enum TWallOutcome {
     woCheckFailed,  // calculated, a check failed
     woInputError,   // an input value could not be read
     woOtherError,   // the calculation or its figures stopped with an error
+    woNotComputed,  // the batch was cancelled before the wall's turn
 };
 
 // What is kept of one wall's run: its summary row, and the report text when asked for.
 struct TWallResult {
-    TWallOutcome Outcome = woOtherError;
+    TWallOutcome Outcome = woNotComputed;
     std::string Message;  // the error of woInputError and woOtherError, naming the wall
     std::vector<TSummaryItem> Checks;
     std::string ReportText;  // ReportToText of the report, when TBatchOptions::KeepReports
+};
+
+// What a caller keeps of each wall beyond its summary row: its figures drawn into a sink of
+// the caller's and its report. Called from the worker threads, for different walls at once;
+// each index is handed to one thread only.
+class TBatchKeeper {
+  public:
+    virtual ~TBatchKeeper() = default;
+    // The sink the figures of wall `index` (from 0) are drawn into, alive until Keep.
+    virtual TFigureSink& Figures(std::size_t index) = 0;
+    // Wall `index` is calculated: its input as read and its report.
+    virtual void Keep(std::size_t index, const TInputData& input, TReport&& report) = 0;
 };
 
 struct TBatchOptions {
@@ -42,7 +59,19 @@ struct TBatchOptions {
     unsigned Threads = 0;  // 0: one for each core
     // Called after each wall with the number of walls done, one call at a time.
     std::function<void(std::size_t done, std::size_t total)> Progress;
+    // Once stop is requested, walls not yet started are left woNotComputed; walls under way
+    // are finished.
+    std::stop_token Stop;
+    // When set, the figures go to it in place of FigureFolder and it keeps each report.
+    TBatchKeeper* Keeper = nullptr;
 };
+
+// The outcome of a wall calculated with `checks`: woPassed when every check passed, else
+// woCheckFailed.
+TWallOutcome CalculatedOutcome(const std::vector<TSummaryItem>& checks);
+
+// The folder of the figures of wall `index` (from 0) in `folder`: "zid_001/".
+std::string WallFigureFolder(const std::string& folder, std::size_t index);
 
 // Calculates every wall, in parallel; the results stand in the walls' order and are those
 // of each wall calculated alone.

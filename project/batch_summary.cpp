@@ -29,15 +29,6 @@ void AddCell(std::string& out, const std::string& text, std::size_t width, bool 
     out += ' ';
 }
 
-// The cell of a group: its largest η, or the requirements' verdict, or "–" when the wall
-// was not calculated.
-std::string GroupCell(const TWallResult& result, const TCheckGroup& group) {
-    const std::optional<TGroupResult> value = GroupResult(result, group);
-    if (!value) return "–";
-    if (value->Eta < 0) return value->Passed ? "da" : "NE";
-    return UtilisationText(value->Eta, 2) + (value->Passed ? "" : "!");
-}
-
 // Every check name of the batch, in the order of first appearance.
 std::vector<std::string> CheckNames(const std::vector<TWallResult>& results) {
     std::vector<std::string> names;
@@ -83,12 +74,21 @@ std::optional<TGroupResult> GroupResult(const TWallResult& result, const TCheckG
     return value;
 }
 
+std::string GroupCell(const TWallResult& result, const TCheckGroup& group) {
+    const std::optional<TGroupResult> value = GroupResult(result, group);
+    if (!value) return "–";
+    if (value->Eta < 0) return value->Passed ? "da" : "NE";
+    return UtilisationText(value->Eta, 2) + (value->Passed ? "" : "!");
+}
+
 std::string_view Verdict(const TWallResult& result) {
     switch (result.Outcome) {
         case woPassed:
             return PassText(true);
         case woCheckFailed:
             return PassText(false);
+        case woNotComputed:
+            return NotComputedText;
         case woInputError:
         case woOtherError:
             break;
@@ -100,8 +100,8 @@ std::string SummaryTable(const std::vector<TBatchWall>& walls, const std::vector
     std::string out;
     AddCell(out, "Zid", NameWidth, false);
     AddCell(out, "Tip", TypeWidth, false);
-    for (const char* size : {"L [m]", "h [m]", "t [m]"})
-        AddCell(out, size, SizeWidth, true);
+    for (const TSizeColumn& size : SizeColumns)
+        AddCell(out, std::string(size.Heading), SizeWidth, true);
     for (const TCheckGroup& group : CheckGroups)
         AddCell(out, std::string(group.Heading), EtaWidth, true);
     out += " Ocjena\n";
@@ -110,8 +110,8 @@ std::string SummaryTable(const std::vector<TBatchWall>& walls, const std::vector
         const TWall& wall = walls[i].Wall;
         AddCell(out, wall.Name, NameWidth, false);
         AddCell(out, std::string(WallTypeKeys[wall.Type]), TypeWidth, false);
-        for (const char* key : {"L", "H", "t"})
-            AddCell(out, Text(wall, key), SizeWidth, true);
+        for (const TSizeColumn& size : SizeColumns)
+            AddCell(out, Text(wall, size.Key), SizeWidth, true);
         for (const TCheckGroup& group : CheckGroups)
             AddCell(out, GroupCell(results[i], group), EtaWidth, true);
         out += " " + std::string(Verdict(results[i])) + "\n";

@@ -26,6 +26,14 @@ constexpr std::array<TCheckGroup, 5> CheckGroups = {{
     {"4.5", "Savij."},    // in-plane flexure
 }};
 
+// A size of the wall the summary shows: its key and its column heading.
+struct TSizeColumn {
+    std::string_view Key;
+    std::string_view Heading;
+};
+
+constexpr std::array<TSizeColumn, 3> SizeColumns = {{{"L", "L [m]"}, {"H", "h [m]"}, {"t", "t [m]"}}};
+
 // The result of one group of a wall: none when the wall was not calculated or the group
 // holds no check.
 struct TGroupResult {
@@ -34,7 +42,14 @@ struct TGroupResult {
 };
 std::optional<TGroupResult> GroupResult(const TWallResult& result, const TCheckGroup& group);
 
-// "ZADOVOLJAVA", "NE ZADOVOLJAVA" or "POGREŠKA".
+// The cell of a group: its largest η ("!" after a failed one), or the requirements' verdict
+// ("da", "NE"), or "–" when the wall was not calculated or the group holds no check.
+std::string GroupCell(const TWallResult& result, const TCheckGroup& group);
+
+// The verdict of a wall that a cancelled batch left out.
+constexpr std::string_view NotComputedText = "nije proračunat";
+
+// "ZADOVOLJAVA", "NE ZADOVOLJAVA", "POGREŠKA" or NotComputedText.
 std::string_view Verdict(const TWallResult& result);
 
 // The summary table: wall, type, L, h, t, each group's largest η and the verdict, then the

@@ -1,6 +1,6 @@
 // The look the report's documents share (the Word document, the rich-text document and its
-// PDF): page size and margins, indents, sizes, colours and the table header a table without
-// one gets.
+// PDF): page margins, indents, sizes, colours and the table header a table without one
+// gets.
 #pragma once
 
 #include <array>
@@ -15,11 +15,9 @@ struct TRgb {
     std::uint8_t B;
 };
 
-// A4 page width, and the page margins: 2 cm, and 2,2 cm on the left [pt].
-constexpr double PageWidthPt = 595.3;
+// Page margins: 2 cm, and 2,2 cm on the left [pt].
 constexpr double PageMarginPt = 56.7;
 constexpr double PageLeftMarginPt = 62.4;
-constexpr double TextWidthPt = PageWidthPt - PageLeftMarginPt - PageMarginPt;
 constexpr double IndentPt = 28.35;  // 1 cm, formulas and check lines
 constexpr double FormulaSpaceAfterPt = 3;
 constexpr double WidestPicturePt = 453;

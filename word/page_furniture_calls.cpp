@@ -40,6 +40,12 @@ void AppendField(const Variant& story, std::int32_t type) {
     range.Get("Fields").Call("Add", {range, Variant::Integer(type)});
 }
 
+// The width of the text between the margins [pt]: the page's width, as Word has it, less the
+// export's margins.
+double TextWidth(const Variant& document) {
+    return document.Get("PageSetup").Get("PageWidth").ToDouble() - PageLeftMarginPt - PageMarginPt;
+}
+
 // The furniture's small size, no space after the paragraph, and a tab stop for each text
 // after the first.
 void FormatStory(const Variant& story, std::initializer_list<std::pair<double, std::int32_t>> tabStops) {
@@ -53,13 +59,13 @@ void FormatStory(const Variant& story, std::initializer_list<std::pair<double, s
     }
 }
 
-void WriteHeader(const Variant& document, const TPageFurniture& furniture) {
+void WriteHeader(const Variant& document, const TPageFurniture& furniture, double textWidth) {
     const std::string project = HeaderProjectText(furniture);
     const std::string wall = HeaderWallText(furniture);
     if (project.empty() && wall.empty()) return;
     const Variant header = PrimaryStory(document, "Headers");
     AppendText(header, project + "\t" + wall);
-    FormatStory(header, {{TextWidthPt, wdAlignTabRight}});
+    FormatStory(header, {{textWidth, wdAlignTabRight}});
     header.Get("Range")
         .Get("ParagraphFormat")
         .Get("Borders")
@@ -67,14 +73,14 @@ void WriteHeader(const Variant& document, const TPageFurniture& furniture) {
         .Set("LineStyle", Variant::Integer(wdLineStyleSingle));
 }
 
-void WriteFooter(const Variant& document, const TPageFurniture& furniture) {
+void WriteFooter(const Variant& document, const TPageFurniture& furniture, double textWidth) {
     const Variant footer = PrimaryStory(document, "Footers");
     AppendText(footer, FooterSignatureText(furniture) + "\t" + std::string(PageNumberPrefix));
     AppendField(footer, wdFieldPage);
     AppendText(footer, PageCountPrefix);
     AppendField(footer, wdFieldNumPages);
     AppendText(footer, "\t" + std::string(ProgramNameVersion));
-    FormatStory(footer, {{TextWidthPt / 2, wdAlignTabCenter}, {TextWidthPt, wdAlignTabRight}});
+    FormatStory(footer, {{textWidth / 2, wdAlignTabCenter}, {textWidth, wdAlignTabRight}});
 }
 
 }  // namespace
@@ -86,8 +92,9 @@ void SetDocumentProperties(const Variant& document, const TReport& report, const
 }
 
 void WritePageFurniture(const Variant& document, const TPageFurniture& furniture) {
-    WriteHeader(document, furniture);
-    WriteFooter(document, furniture);
+    const double textWidth = TextWidth(document);
+    WriteHeader(document, furniture, textWidth);
+    WriteFooter(document, furniture, textWidth);
 }
 
 }  // namespace velmaro

@@ -8,11 +8,14 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QGroupBox>
+#include <QHeaderView>
 #include <QLabel>
 #include <QLineEdit>
+#include <QListWidget>
 #include <QMenu>
 #include <QMenuBar>
 #include <QPlainTextEdit>
+#include <QProcess>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QRegularExpression>
@@ -21,6 +24,7 @@
 #include <QSettings>
 #include <QStatusBar>
 #include <QTabWidget>
+#include <QTableWidget>
 #include <QTemporaryDir>
 #include <QTest>
 #include <QTextBlock>
@@ -30,8 +34,10 @@
 #include <memory>
 
 #include "app/figure_view.h"
+#include "project/batch_summary.h"
 #include "project/project_file.h"
 #include "report/markup.h"
+#include "report/report_text.h"
 #include "support/file_size_limit.h"
 #include "word/export_to_word.h"
 
@@ -57,7 +63,9 @@ class TTestWindow : public TfrmMain {
     int Questions = 0;
     std::optional<std::string> Chosen;  // none: the dialog is cancelled
     QStringList Suggested;
-    std::optional<TProject> InfoTyped;  // none: "Podaci o projektu" is cancelled
+    std::optional<TProject> InfoTyped;     // none: "Podaci o projektu" is cancelled
+    std::optional<std::string> NameTyped;  // none: "Preimenuj" is cancelled
+    bool DeleteAllowed = true;             // the answer to "Obrisati zid …?"
 
   protected:
     void ShowError(const std::string& message) override {
@@ -97,6 +105,8 @@ class TTestWindow : public TfrmMain {
         Opened << QString::fromStdString(path);
         return DesktopOpens;
     }
+    std::optional<std::string> AskWallName(const std::string&) override { return NameTyped; }
+    bool ConfirmDeleteWall(const std::string&) override { return DeleteAllowed; }
 };
 
 QString FigurePath(const QTemporaryDir& dir, int number) {
@@ -164,6 +174,62 @@ class MainWindowTest : public QObject {
         QTest::keyClicks(Edit(key), text);
     }
     QWidget* ActivePage() const { return Find<QTabWidget>("pcMain")->currentWidget(); }
+    QStringList WallNames() const {
+        QStringList names;
+        const auto* list = Find<QListWidget>("lstWalls");
+        for (int i = 0; i < list->count(); ++i)
+            names << list->item(i)->text();
+        return names;
+    }
+    // The operations of the wall list, as the user gives them: "new 1" (Novi zid of the second
+    // type), "copy", "rename NAME", "delete", "up", "down", "select N", "name NAME" (typed
+    // into "Oznaka zida" and left).
+    void Apply(const QStringList& operations) {
+        for (const QString& operation : operations) {
+            const QString command = operation.section(' ', 0, 0);
+            const QString argument = operation.section(' ', 1);
+            if (command == "new") {
+                Find<QAction>("actNewWall" + argument)->trigger();
+            } else if (command == "copy") {
+                Find<QPushButton>("btnCopyWall")->click();
+            } else if (command == "rename") {
+                Window->NameTyped = argument.toStdString();
+                Find<QPushButton>("btnRenameWall")->click();
+            } else if (command == "delete") {
+                Find<QPushButton>("btnDeleteWall")->click();
+            } else if (command == "up" || command == "down") {
+                Find<QPushButton>(command == "up" ? "btnWallUp" : "btnWallDown")->click();
+            } else if (command == "select") {
+                Find<QListWidget>("lstWalls")->setCurrentRow(argument.toInt());
+            } else if (command == "name") {
+                Edit("zid")->setText(argument);  // keyClicks types no en dash
+                emit Edit("zid")->textEdited(argument);
+                emit Edit("zid")->editingFinished();
+            } else {
+                qFatal("unknown operation %s", qPrintable(operation));
+            }
+        }
+    }
+    QTableWidgetItem* OverviewCell(int row, const QString& heading) const {
+        const auto* table = Find<QTableWidget>("tblOverview");
+        for (int column = 0; column < table->columnCount(); ++column) {
+            if (table->horizontalHeaderItem(column)->text() == heading) return table->item(row, column);
+        }
+        qFatal("no column %s", qPrintable(heading));
+    }
+    // The user opens the overview from another page.
+    void ShowOverview() {
+        Find<QTabWidget>("pcMain")->setCurrentWidget(Find<QWidget>("tsInput"));
+        Find<QTabWidget>("pcMain")->setCurrentWidget(Find<QWidget>("tsOverview"));
+    }
+    bool WaitForBatch() {
+        return QTest::qWaitFor([this] { return !Window->BatchRunning(); }, 120000);
+    }
+    // A project of `count` walls, cycling through the three wall types.
+    void AddWalls(int count) {
+        for (int i = 1; i < count; ++i)
+            Find<QAction>(QString("actNewWall%1").arg(i % 3))->trigger();
+    }
     QString ResultsText() const { return Find<QPlainTextEdit>("memResults")->toPlainText(); }
     QComboBox* FigureList() const { return Find<QComboBox>("cbFigures"); }
     const QImage& ShownFigure() const { return Find<TFigureView>("imgFigure")->Image(); }
@@ -204,13 +270,17 @@ class MainWindowTest : public QObject {
 
     void window() {
         QCOMPARE(ShownTitle(), QString("Velmaro – HRN EN 1996-1-1 / HRN EN 1998-1"));
-        QCOMPARE(Window->size(), QSize(1010, 760));
+        QCOMPARE(Window->size(), QSize(1010 + TfrmMain::WallListWidth, 760));
         QCOMPARE(Window->font().pointSize(), 8);
         const QTabWidget* pages = Find<QTabWidget>("pcMain");
-        QCOMPARE(pages->count(), 3);
+        QCOMPARE(pages->count(), 4);
         QCOMPARE(pages->tabText(0), QString("&Ulazni podaci"));
         QCOMPARE(pages->tabText(1), QString("&Rezultati"));
         QCOMPARE(pages->tabText(2), QString("&Slike"));
+        QCOMPARE(pages->tabText(3), QString("Pregled pro&jekta"));
+        QCOMPARE(WallNames(), QStringList{"Z1 – prizemlje, os A"});
+        QVERIFY(Find<QWidget>("pbBatch")->isHidden());
+        QVERIFY(Find<QWidget>("btnCancelBatch")->isHidden());
         QCOMPARE(ActivePage(), Find<QWidget>("tsInput"));
         QCOMPARE(Find<QPushButton>("btnCalculate")->text(), QString("&Proračunaj"));
         QCOMPARE(Find<QPushButton>("btnExport")->text(), QString("Izvoz u &Word"));
@@ -568,6 +638,27 @@ class MainWindowTest : public QObject {
         QCOMPARE(Window->Suggested[1], folder.filePath("Vila 2-3 – Z7.docx"));
         QCOMPARE(Window->Exports, 1);  // cancelled: nothing run, nothing written
         QVERIFY(QApplication::overrideCursor() == nullptr);
+    }
+
+    // The document's header names the sheet's project and wall; its footer and its author
+    // the project's engineer.
+    void exportedDocumentCarriesThePageFurniture() {
+        const QTemporaryDir folder;
+        const QString path = folder.filePath("zid.docx");
+        Window->Chosen = path.toStdString();
+        Window->InfoTyped = Typed("Stambena zgrada", "Ivan Horvat");
+        Window->ProjectInfoClick();
+        Window->ExportClick();
+        QCOMPARE(Window->Messages, QStringList());
+        const auto part = [&](const char* name) {
+            QProcess unzip;
+            unzip.start("unzip", {"-p", path, name});
+            unzip.waitForFinished();
+            return QString::fromUtf8(unzip.readAllStandardOutput());
+        };
+        QVERIFY(part("word/header1.xml").contains("Oznaka zida: Z1 – prizemlje, os A"));
+        QVERIFY(part("word/footer1.xml").contains("Ivan Horvat"));
+        QVERIFY(part("docProps/core.xml").contains("<dc:creator>Ivan Horvat</dc:creator>"));
     }
 
     void exportFailure_data() {
@@ -1131,6 +1222,291 @@ class MainWindowTest : public QObject {
         QCOMPARE(combo->currentText(), before);
     }
 
+    // ---- the wall list
+
+    void wallListOperations_data() {
+        QTest::addColumn<QStringList>("operations");
+        QTest::addColumn<QStringList>("names");
+        QTest::addColumn<int>("selected");
+        QTest::addColumn<bool>("modified");
+        const QString first = "Z1 – prizemlje, os A";
+        QTest::newRow("Novi zid adds a wall after the others and selects it")
+            << QStringList{"new 1"} << QStringList{first, "Z2"} << 1 << true;
+        QTest::newRow("Novi zid names a wall so that no other bears its name")
+            << QStringList{"new 0", "rename Z3", "new 0"} << QStringList{first, "Z3", "Z3 (2)"} << 2 << true;
+        QTest::newRow("Kopiraj zid puts the copy after the selected wall under a name of its own")
+            << QStringList{"new 0", "select 0", "copy"} << QStringList{first, first + " (2)", "Z2"} << 1
+            << true;
+        QTest::newRow("Preimenuj to another wall's name makes it unique")
+            << QStringList{"new 0", "rename " + first} << QStringList{first, first + " (2)"} << 1 << true;
+        QTest::newRow("Preimenuj cancelled changes nothing")
+            << QStringList{} << QStringList{first} << 0 << false;
+        QTest::newRow("a name typed on the sheet that another wall bears is made unique when left")
+            << QStringList{"new 2", "name " + first} << QStringList{first, first + " (2)"} << 1 << true;
+        QTest::newRow("Obriši removes the selected wall and selects the one in its place")
+            << QStringList{"new 0", "new 0", "select 1", "delete"} << QStringList{first, "Z3"} << 1 << true;
+        QTest::newRow("Obriši of the last wall of the list selects the one before it")
+            << QStringList{"new 0", "delete"} << QStringList{first} << 0 << true;
+        QTest::newRow("the only wall cannot be deleted")
+            << QStringList{"delete"} << QStringList{first} << 0 << false;
+        QTest::newRow("Gore moves the selected wall up and keeps it selected")
+            << QStringList{"new 0", "new 0", "up"} << QStringList{first, "Z3", "Z2"} << 1 << true;
+        QTest::newRow("Dolje moves the selected wall down")
+            << QStringList{"new 0", "select 0", "down"} << QStringList{"Z2", first} << 1 << true;
+        QTest::newRow("selecting a wall is no change")
+            << QStringList{"select 0"} << QStringList{first} << 0 << false;
+    }
+    void wallListOperations() {
+        QFETCH(QStringList, operations);
+        QFETCH(QStringList, names);
+        QFETCH(int, selected);
+        QFETCH(bool, modified);
+        Apply(operations);
+        QCOMPARE(WallNames(), names);
+        QCOMPARE(Window->SelectedWall(), selected);
+        QCOMPARE(Find<QListWidget>("lstWalls")->currentRow(), selected);
+        QCOMPARE(Edit("zid")->text(), names[selected]);
+        QCOMPARE(Window->isWindowModified(), modified);
+        QStringList saved;
+        for (const TWall& wall : Window->Project().Walls)
+            saved << QString::fromStdString(wall.Name);
+        QCOMPARE(saved, names);
+        QCOMPARE(Find<QPushButton>("btnDeleteWall")->isEnabled(), names.size() > 1);
+        QCOMPARE(Find<QPushButton>("btnWallUp")->isEnabled(), selected > 0);
+        QCOMPARE(Find<QPushButton>("btnWallDown")->isEnabled(), selected + 1 < names.size());
+    }
+
+    void deleteAnsweredOdustaniKeepsTheWall() {
+        Apply({"new 0"});
+        Window->DeleteAllowed = false;
+        Apply({"delete"});
+        QCOMPARE(WallNames(), (QStringList{"Z1 – prizemlje, os A", "Z2"}));
+    }
+
+    // A new wall starts from the preset sheet of its type, with that type's behaviour factor,
+    // in the project of the wall before; each wall keeps what was typed on its sheet.
+    void editsBelongToTheSelectedWall() {
+        Type("L", "7,5");
+        Type("proj", "Kuca Horvat");
+        Apply({"new 1"});
+        QVERIFY(Find<QRadioButton>("rbWallType1")->isChecked());
+        QCOMPARE(Edit("q")->text(), QString("2,5"));
+        QCOMPARE(Edit("L")->text(), QString("5,00"));
+        QCOMPARE(Edit("proj")->text(), QString("Kuca Horvat"));
+        QVERIFY(Find<QGroupBox>("Armatura (armirano i omeđeno ziđe)")->isEnabled());
+        Type("L", "x");
+        Window->CalculateClick();  // frames L of this wall, and of no other
+        QVERIFY(Edit("L")->property("marked").toBool());
+        Apply({"select 0"});
+        QVERIFY(!Edit("L")->property("marked").toBool());
+        QCOMPARE(Edit("L")->text(), QString("7,5"));
+        QVERIFY(Find<QRadioButton>("rbWallType0")->isChecked());
+        QVERIFY(!Find<QGroupBox>("Armatura (armirano i omeđeno ziđe)")->isEnabled());
+        Apply({"select 1"});
+        QCOMPARE(Edit("L")->text(), QString("x"));
+        QCOMPARE(Window->Project().Walls[0].Values.at("L"), std::string("7,5"));
+    }
+
+    // Three walls, one of each type, saved through the window come back as they were typed,
+    // and the question about unsaved changes covers every wall of the list.
+    void threeWallProjectRoundTrips() {
+        const QTemporaryDir folder;
+        const std::string path = folder.filePath("zgrada.velmaro").toStdString();
+        Type("L", "6,25");
+        Apply({"new 1", "new 2"});
+        Type("H", "3,05");
+        Apply({"select 1"});
+        Type("q", "3,0");
+        const TProject typed = Window->Project();
+        QVERIFY(Window->SaveProjectFile(path));
+        QCOMPARE(OpenProject(path).Project, typed);
+        Apply({"select 2"});
+        QVERIFY(!Window->isWindowModified());
+        Window->NewClick();
+        QCOMPARE(Window->Questions, 0);
+        QCOMPARE(WallNames(), QStringList{"Z1 – prizemlje, os A"});
+        QVERIFY(Window->OpenProjectFile(path));
+        QCOMPARE(WallNames(), (QStringList{"Z1 – prizemlje, os A", "Z2", "Z3"}));
+        QCOMPARE(Window->Project(), typed);
+        QCOMPARE(Edit("L")->text(), QString("6,25"));
+        Apply({"select 2"});
+        QVERIFY(Find<QRadioButton>("rbWallType2")->isChecked());
+        QCOMPARE(Edit("H")->text(), QString("3,05"));
+        Apply({"select 0", "select 1"});  // showing walls changes nothing
+        QVERIFY(!Window->isWindowModified());
+        Type("fb", "12");
+        Apply({"select 0"});
+        Window->show();
+        Window->Answer = TSaveAnswer::Cancel;
+        QVERIFY(!Window->close());
+        QCOMPARE(Window->Questions, 1);
+    }
+
+    // ---- Proračunaj sve and the overview
+
+    // Each wall's row gives the largest η of each group as the wall's own "Proračunaj" finds
+    // it, coloured by its verdict; the report a double-click opens is the wall's own.
+    void overviewEqualsEachWallsOwnReport() {
+        Apply({"new 1", "new 2"});
+        Type("L", "1,2");  // the confined wall fails a check
+        Find<QPushButton>("btnCalculateAll")->click();
+        QVERIFY(WaitForBatch());
+        QCOMPARE(ActivePage(), Find<QWidget>("tsOverview"));
+        QVERIFY(Find<QStatusBar>("sbStatus")->currentMessage().startsWith("Proračun je završen"));
+        auto* table = Find<QTableWidget>("tblOverview");
+        QCOMPARE(table->rowCount(), 3);
+        for (int row = 0; row < 3; ++row) {
+            QStringList cells;
+            for (const TCheckGroup& group : CheckGroups)
+                cells << OverviewCell(row, QString::fromUtf8(group.Heading.data(), group.Heading.size()))
+                             ->text();
+            const QString verdict = OverviewCell(row, "Ocjena")->text();
+            QCOMPARE(OverviewCell(row, "Zid")->text(), WallNames()[row]);
+            QCOMPARE(OverviewCell(row, "L [m]")->text(), row == 2 ? QString("1,2") : QString("5,00"));
+            emit table->cellDoubleClicked(row, 0);
+            QCOMPARE(Window->SelectedWall(), row);
+            QCOMPARE(ActivePage(), Find<QWidget>("tsResults"));
+            const std::string batchReport = ReportToText(*Window->Report());
+            Window->CalculateClick();
+            QCOMPARE(ReportToText(*Window->Report()), batchReport);
+            const TWallResult& own = Window->WallRun(row)->Result;
+            for (std::size_t g = 0; g < CheckGroups.size(); ++g) {
+                QCOMPARE(cells[g], QString::fromStdString(GroupCell(own, CheckGroups[g])));
+                const std::optional<TGroupResult> value = GroupResult(own, CheckGroups[g]);
+                const QColor expected = !value          ? QColor(225, 225, 225)
+                                        : value->Passed ? QColor(214, 240, 214)
+                                                        : QColor(246, 205, 205);
+                QCOMPARE(OverviewCell(row, QString::fromUtf8(CheckGroups[g].Heading.data(),
+                                                             CheckGroups[g].Heading.size()))
+                             ->background()
+                             .color(),
+                         expected);
+            }
+            QCOMPARE(verdict, QString::fromStdString(std::string(Verdict(own))));
+        }
+        QCOMPARE(OverviewCell(2, "Ocjena")->text(), QString("NE ZADOVOLJAVA"));
+    }
+
+    // A click on a group's heading puts the wall with the largest η first, a second click
+    // last; a double-click still opens the wall of its row.
+    void headingSortsTheWallsAndDoubleClickFollows() {
+        Apply({"new 2", "new 2", "select 1"});
+        Type("L", "1,2");  // the worst in-plane shear of the three
+        Find<QPushButton>("btnCalculateAll")->click();
+        QVERIFY(WaitForBatch());
+        auto* table = Find<QTableWidget>("tblOverview");
+        int shear = 0;
+        while (table->horizontalHeaderItem(shear)->text() != "Posmik")
+            ++shear;
+        emit table->horizontalHeader()->sectionClicked(shear);
+        QCOMPARE(OverviewCell(0, "Zid")->text(), QString("Z2"));
+        QVERIFY(OverviewCell(0, "Posmik")->text().endsWith("!"));
+        emit table->cellDoubleClicked(0, 0);
+        QCOMPARE(Window->SelectedWall(), 1);
+        QCOMPARE(Edit("L")->text(), QString("1,2"));
+        ShowOverview();
+        emit table->horizontalHeader()->sectionClicked(shear);
+        QCOMPARE(OverviewCell(2, "Zid")->text(), QString("Z2"));
+        emit table->cellDoubleClicked(2, 0);
+        QCOMPARE(Window->SelectedWall(), 1);
+    }
+
+    void wallWithAnErrorShowsItsMessage() {
+        Apply({"new 0"});
+        Type("t", "debelo");
+        Find<QPushButton>("btnCalculateAll")->click();
+        QVERIFY(WaitForBatch());
+        QCOMPARE(OverviewCell(1, "Ocjena")->text(), QString("POGREŠKA"));
+        QCOMPARE(OverviewCell(1, "Napomena")->text(),
+                 QString("Zid \"Z2\": Debljina zida t: neispravna brojčana vrijednost \"debelo\""));
+        QCOMPARE(OverviewCell(1, "Vert.")->text(), QString("–"));
+        QCOMPARE(OverviewCell(0, "Napomena")->text(), QString());
+        QCOMPARE(Window->Report(), nullptr);
+    }
+
+    // Odustani leaves the walls not yet started not computed: grey, without a verdict; the
+    // window answers while the batch runs.
+    void cancelLeavesTheRemainingWallsNotComputed() {
+        AddWalls(40);
+        Find<QPushButton>("btnCalculateAll")->click();
+        QVERIFY(Window->BatchRunning());
+        QVERIFY(!Find<QWidget>("pbBatch")->isHidden());
+        QVERIFY(!Find<QPushButton>("btnCalculateAll")->isEnabled());
+        Type("L", "4,4");  // typing goes on while the batch runs
+        QCOMPARE(Edit("L")->text(), QString("4,4"));
+        Find<QPushButton>("btnCancelBatch")->click();
+        QVERIFY(WaitForBatch());
+        QVERIFY(Find<QWidget>("pbBatch")->isHidden());
+        QVERIFY(Find<QPushButton>("btnCalculateAll")->isEnabled());
+        QVERIFY(Find<QStatusBar>("sbStatus")->currentMessage().startsWith("Proračun je prekinut"));
+        ShowOverview();
+        QCOMPARE(OverviewCell(39, "Ocjena")->text(), QString("nije proračunat"));
+        QCOMPARE(OverviewCell(39, "Posmik")->text(), QString("–"));
+        QCOMPARE(OverviewCell(39, "Posmik")->background().color(), QColor(225, 225, 225));
+        QCOMPARE(Window->WallRun(39), nullptr);
+    }
+
+    // Results follow their walls when the list changes while the batch runs.
+    void resultsFollowTheirWallsMovedDuringTheBatch() {
+        AddWalls(6);
+        Apply({"select 5"});
+        Find<QPushButton>("btnCalculateAll")->click();
+        Apply({"up", "up", "select 0", "delete"});
+        QVERIFY(WaitForBatch());
+        QCOMPARE(WallNames().size(), 5);
+        for (int i = 0; i < 5; ++i) {
+            if (const TWallRun* run = Window->WallRun(i))
+                QCOMPARE(QString::fromStdString(run->Input.Name), WallNames()[i]);
+        }
+    }
+
+    // A batch still running ends with the project it calculates: another project opened gets
+    // none of its results, and a window closed waits for it instead of crashing.
+    void batchEndsWithItsProject_data() {
+        QTest::addColumn<bool>("close");
+        QTest::newRow("Novi while the batch runs") << false;
+        QTest::newRow("closing the window while the batch runs") << true;
+    }
+    void batchEndsWithItsProject() {
+        QFETCH(bool, close);
+        AddWalls(20);
+        Find<QPushButton>("btnCalculateAll")->click();
+        Window->Answer = TSaveAnswer::Discard;
+        if (close) {
+            Window.reset();
+            return;
+        }
+        Window->NewClick();
+        QVERIFY(!Window->BatchRunning());
+        QVERIFY(Find<QWidget>("pbBatch")->isHidden());
+        QTest::qWait(50);  // the batch's last word, if any, arrives now
+        QCOMPARE(WallNames(), QStringList{"Z1 – prizemlje, os A"});
+        QCOMPARE(Window->WallRun(0), nullptr);
+    }
+
+    // A wall whose input changed after its run is marked as not current, in the overview and
+    // over its results once it is shown again.
+    void changedWallIsMarkedNotCurrent() {
+        Apply({"new 2"});
+        Find<QPushButton>("btnCalculateAll")->click();
+        QVERIFY(WaitForBatch());
+        QCOMPARE(OverviewCell(1, "Napomena")->text(), QString());
+        QVERIFY(!OverviewCell(1, "Zid")->font().italic());
+        Type("H", "3,10");
+        Apply({"select 0"});
+        QVERIFY(!Window->ResultsAreStale());
+        ShowOverview();
+        QCOMPARE(OverviewCell(1, "Napomena")->text(),
+                 QString("nije aktualno – ulazni podaci promijenjeni nakon proračuna"));
+        QVERIFY(OverviewCell(1, "Zid")->font().italic());
+        QCOMPARE(OverviewCell(0, "Napomena")->text(), QString());
+        Apply({"select 1"});
+        QVERIFY(Window->ResultsAreStale());
+        Window->CalculateClick();
+        ShowOverview();
+        QCOMPARE(OverviewCell(1, "Napomena")->text(), QString());
+    }
+
     void resizingKeepsPanelHeights_data() {
         QTest::addColumn<QSize>("size");
         QTest::newRow("a smaller window") << QSize(700, 500);
@@ -1148,8 +1524,12 @@ class MainWindowTest : public QObject {
         }
         const int menu = Find<QWidget>("mnuMain")->height();
         const int status = Find<QWidget>("sbStatus")->height();
+        const int list = TfrmMain::WallListWidth;
         QCOMPARE(Find<QWidget>("pnlTop")->geometry(), QRect(0, menu, size.width(), 44));
-        QCOMPARE(pages->geometry(), QRect(0, menu + 44, size.width(), size.height() - menu - 44 - status));
+        QCOMPARE(Find<QWidget>("pnlWalls")->geometry(),
+                 QRect(0, menu + 44, list, size.height() - menu - 44 - status));
+        QCOMPARE(pages->geometry(),
+                 QRect(list, menu + 44, size.width() - list, size.height() - menu - 44 - status));
         QCOMPARE(Find<QWidget>("sbInput")->size(), Find<QWidget>("tsInput")->size());
         const QSize results = Find<QWidget>("tsResults")->size();
         QCOMPARE(Find<QWidget>("pnlResults")->size(), results);

@@ -151,6 +151,11 @@ INSTANTIATE_TEST_SUITE_P(
                            ExpectTextAt(image, 15, 12, "Ravnoteža sila u dnu zida – omeđeno ziđe", 11,
                                         clBlack, true);
                        }},
+        // N_Ed in tension: its arrow starts at the wall and points up (its head at the top).
+        BaseFigureCase{"TensionPullsTheWallUp",
+                       [](TCanvas& c) { PaintEquilibrium(c, false, 5.0, 0.0, 0.1, 0.25, true); },
+                       {{407, 66, clBlue}, {407, 101, clBlue, false}, {410, 80, clBlue}},
+                       {}},
         // x = 0: an empty block and no arrows.
         BaseFigureCase{"NoCompressionZone",
                        [](TCanvas& c) { PaintEquilibrium(c, false, 5.0, 0.0, 0.1, 0.25); },

@@ -210,6 +210,73 @@ INSTANTIATE_TEST_SUITE_P(
 
 // The top-left corner of the text's cell is the reference point: the ink of a capital
 // starts right below (x, y), within the font's internal leading.
+// Every shape the canvas paints is recorded as the segments of its outline, with the pen's
+// width and whether it was painted as a background stroke; a fill alone is no stroke.
+struct StrokeCase {
+    const char* Name;
+    std::function<void(TCanvas&)> Draw;
+    std::vector<TStroke> Strokes;
+};
+
+class CanvasStrokeRecordTest : public testing::TestWithParam<StrokeCase> {};
+
+TEST_P(CanvasStrokeRecordTest, RecordsTheSegmentsOfEveryStroke) {
+    const auto bitmap = NewFigureBitmap();
+    GetParam().Draw(bitmap->Canvas());
+    const std::vector<TStroke>& recorded = bitmap->Canvas().Strokes();
+    ASSERT_EQ(recorded.size(), GetParam().Strokes.size());
+    for (std::size_t i = 0; i < recorded.size(); ++i) {
+        const TStroke& a = recorded[i];
+        const TStroke& b = GetParam().Strokes[i];
+        EXPECT_TRUE(a.From == b.From && a.To == b.To && a.Width == b.Width && a.Background == b.Background)
+            << "segment " << i << ": (" << a.From.x() << ", " << a.From.y() << ") to (" << a.To.x() << ", "
+            << a.To.y() << "), width " << a.Width << (a.Background ? ", background" : "");
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Shapes, CanvasStrokeRecordTest,
+    testing::Values(
+        StrokeCase{"ThinLine", [](TCanvas& c) { c.Line(10, 20, 30, 40); }, {{{10, 20}, {30, 40}, 1, false}}},
+        StrokeCase{"WideBackgroundLine",
+                   [](TCanvas& c) {
+                       c.Pen.Width = 3;
+                       c.BackgroundStrokes = true;
+                       c.Line(10, 20, 30, 20);
+                   },
+                   {{{10, 20}, {30, 20}, 3, true}}},
+        StrokeCase{"WidePolyline",
+                   [](TCanvas& c) {
+                       c.Pen.Width = 2;
+                       const QPoint points[] = {{0, 0}, {10, 0}, {10, 10}};
+                       c.Polyline(points);
+                   },
+                   {{{0, 0}, {10, 0}, 2, false}, {{10, 0}, {10, 10}, 2, false}}},
+        StrokeCase{"RectangleOutline",
+                   [](TCanvas& c) { c.Rectangle(10, 10, 21, 31); },
+                   {{{10, 10}, {20, 10}, 1, false},
+                    {{20, 10}, {20, 30}, 1, false},
+                    {{20, 30}, {10, 30}, 1, false},
+                    {{10, 30}, {10, 10}, 1, false}}},
+        StrokeCase{"FilledPolygon",
+                   [](TCanvas& c) {
+                       const QPoint points[] = {{0, 0}, {10, 0}, {0, 10}};
+                       c.Polygon(points);
+                   },
+                   {{{0, 0}, {10, 0}, 1, false}, {{10, 0}, {0, 10}, 1, false}, {{0, 10}, {0, 0}, 1, false}}},
+        StrokeCase{"EllipseAsItsBox",
+                   [](TCanvas& c) { c.Ellipse(0, 0, 11, 11); },
+                   {{{0, 0}, {10, 0}, 1, false},
+                    {{10, 0}, {10, 10}, 1, false},
+                    {{10, 10}, {0, 10}, 1, false},
+                    {{0, 10}, {0, 0}, 1, false}}},
+        StrokeCase{"FillAlone",
+                   [](TCanvas& c) {
+                       c.FillRect({0, 0, 50, 50});
+                   },
+                   {}}),
+    test::CaseName<StrokeCase>);
+
 TEST(CanvasTextTest, TextHangsFromItsTopLeftCorner) {
     const auto bitmap = NewFigureBitmap();
     TCanvas& canvas = bitmap->Canvas();

@@ -17,6 +17,13 @@ using test::TProbe;
 constexpr TColor Fill = Rgb(242, 214, 186);
 constexpr TColor Joint = Rgb(196, 150, 110);
 
+// Runs `draw` with the labels of a figure, then sets them.
+void Labelled(TCanvas& canvas, const std::function<void(TFigureLabels&)>& draw) {
+    TFigureLabels labels(canvas);
+    draw(labels);
+    labels.Set();
+}
+
 // What a primitive leaves on a canvas whose pen, brush and font were all set otherwise.
 struct LeavesCase {
     const char* Name;
@@ -49,10 +56,18 @@ INSTANTIATE_TEST_SUITE_P(
     testing::Values(LeavesCase{"DrawArrow", [](TCanvas& c) { DrawArrow(c, 10, 10, 100, 50, clRed); },
                                TPen{clRed, 1, psSolid}, TBrush{bsClear, clRed}, OddFont},
                     LeavesCase{"DimensionLineH",
-                               [](TCanvas& c) { DimensionLineH(c, 100, 300, 200, "L = 5,00 m"); },
+                               [](TCanvas& c) {
+                                   Labelled(c, [&](TFigureLabels& l) {
+                                       DimensionLineH(c, l, 100, 300, 200, "L = 5,00 m");
+                                   });
+                               },
                                TPen{clBlack, 1, psSolid}, OddBrush, OddFont},
                     LeavesCase{"DimensionLineV",
-                               [](TCanvas& c) { DimensionLineV(c, 100, 100, 300, "h_{ef}"); },
+                               [](TCanvas& c) {
+                                   Labelled(c, [&](TFigureLabels& l) {
+                                       DimensionLineV(c, l, 100, 100, 300, "h_{ef}");
+                                   });
+                               },
                                TPen{clBlack, 1, psSolid}, OddBrush, OddFont},
                     LeavesCase{"DrawGround", [](TCanvas& c) { DrawGround(c, 100, 300, 200); },
                                TPen{clBlack, 1, psSolid}, OddBrush, OddFont},
@@ -66,8 +81,11 @@ INSTANTIATE_TEST_SUITE_P(
                                    DrawFrame(c, {100, 100, 300, 200});
                                },
                                TPen{clBlack, 2, psSolid}, TBrush{bsClear, OddBrush.Color}, OddFont},
-                    LeavesCase{"DrawFigureTitle", [](TCanvas& c) { DrawFigureTitle(c, "Naslov"); }, OddPen,
-                               OddBrush, TFont{"Arial", 9, clBlue, false}}),
+                    LeavesCase{"DrawFigureTitle",
+                               [](TCanvas& c) {
+                                   Labelled(c, [&](TFigureLabels& l) { DrawFigureTitle(c, l, "Naslov"); });
+                               },
+                               OddPen, OddBrush, TFont{"Arial", 9, clBlue, false}}),
     test::CaseName<LeavesCase>);
 
 using PixelCase = test::TPaintCase;
@@ -137,7 +155,10 @@ INSTANTIATE_TEST_SUITE_P(
                                {100, 210, clWhite},
                                {135, 205, clWhite}}},
                     PixelCase{"HorizontalDimensionLine",
-                              [](TCanvas& c) { DimensionLineH(c, 100, 300, 200, "L"); },
+                              [](TCanvas& c) {
+                                  Labelled(
+                                      c, [&](TFigureLabels& l) { DimensionLineH(c, l, 100, 300, 200, "L"); });
+                              },
                               {{150, 200, clBlack},
                                {150, 201, clWhite},
                                {100, 193, clBlack},
@@ -148,7 +169,10 @@ INSTANTIATE_TEST_SUITE_P(
                                {300, 193, clBlack},
                                {304, 196, clBlack}}},
                     PixelCase{"VerticalDimensionLine",
-                              [](TCanvas& c) { DimensionLineV(c, 200, 100, 300, "h"); },
+                              [](TCanvas& c) {
+                                  Labelled(
+                                      c, [&](TFigureLabels& l) { DimensionLineV(c, l, 200, 100, 300, "h"); });
+                              },
                               {{200, 150, clBlack},
                                {201, 150, clWhite},
                                {193, 100, clBlack},
@@ -194,15 +218,18 @@ TEST(DimensionLineTest, LabelsAreCentredAboveAndBesideTheLine) {
     const auto bitmap = NewFigureBitmap();
     TCanvas& canvas = bitmap->Canvas();
     const int width = MarkupTextOut(canvas, 0, 0, "L = 5,00 m", false);
-    DimensionLineH(canvas, 140, 680, 462, "L = 5,00 m");
-    DimensionLineV(canvas, 725, 115, 417, "h = 2,80 m");
+    TFigureLabels labels(canvas);
+    DimensionLineH(canvas, labels, 140, 680, 462, "L = 5,00 m");
+    DimensionLineV(canvas, labels, 725, 115, 417, "h = 2,80 m");
+    labels.Set();
     test::ExpectTextAt(bitmap->Image(), (140 + 680 - width) / 2, 442, "L = 5,00 m");
     test::ExpectTextAt(bitmap->Image(), 733, 257, "h = 2,80 m");
 }
 
 TEST(DrawFigureTitleTest, BoldAt15And12) {
     const auto drawn = NewFigureBitmap();
-    DrawFigureTitle(drawn->Canvas(), "Pogled na zid – Omeđeno ziđe");
+    Labelled(drawn->Canvas(),
+             [&](TFigureLabels& l) { DrawFigureTitle(drawn->Canvas(), l, "Pogled na zid – Omeđeno ziđe"); });
     const auto expected = NewFigureBitmap();
     expected->Canvas().Font.Bold = true;
     DrawMarkupText(expected->Canvas(), 15, 12, "Pogled na zid – Omeđeno ziđe");

@@ -5,6 +5,7 @@
 #include <functional>
 #include <stdexcept>
 
+#include "draw/markup_text.h"
 #include "input/design_spectrum.h"
 #include "support/canvas_probe.h"
 #include "support/test_support.h"
@@ -71,22 +72,25 @@ INSTANTIATE_TEST_SUITE_P(
                 ExpectTextAt(image, 730, 476, "T [s]");
                 ExpectTextAt(image, 30, 58, "S_{d}(T) [g]");
                 ExpectTextAt(image, 420, 40, "a_{g} = 0,250 g;  S = 1,20;  q = 1,50");
-                ExpectTextAt(image, 127, 102, "T_{B}");
-                ExpectTextAt(image, 428, 102, "T_{D}");
+                ExpectTextAt(image, 128, 102, "T_{B}");
+                ExpectTextAt(image, 429, 102, "T_{D}");
                 ExpectTextAt(image, 15, 12, "Proračunski spektar odziva S_{d}(T) – HRN EN 1998-1, tip 1", 11,
                              clBlack, true);
             }},
         // T_1 = 2,6 s lies on the last branch: x = 522 (422,5 rounded to even), y = 409.
         SpectrumCase{"TallBuildingBeyondTD", 0.25, 1.5, 2.6, {{522, 409, clRed}, {522, 440, clRed}}, {}},
-        // Beyond 4 s the period is marked at the end of the time axis; its label runs off the canvas.
+        // Beyond 4 s the period is marked at the end of the time axis; its label, which would run
+        // off the picture right of the dot and cross the curve just left of it, ends 12 pixels
+        // left of the dot, a row higher.
         SpectrumCase{"PeriodBeyondFourSeconds",
                      0.25,
                      1.5,
                      4.6,
                      {{750, 422, clRed}, {745, 422, clRed}},
                      [](const QImage& image) {
-                         ExpectTextAt(image, 762, 396, "T_{1} = 4,600 s;   S_{d}(T_{1}) = 0,0500 g", 11,
-                                      clRed);
+                         const std::string label = "T_{1} = 4,600 s;   S_{d}(T_{1}) = 0,0500 g";
+                         const int width = MarkupTextOut(NewFigureBitmap()->Canvas(), 0, 0, label, false);
+                         ExpectTextAt(image, 738 - width, 376, label, 11, clRed);
                      }},
         // No ground acceleration: a scale of 1 g and a flat curve on the time axis.
         SpectrumCase{"NoGroundAcceleration",

@@ -157,5 +157,33 @@ TEST(BatchTest, FiguresOfEachWallGoIntoItsOwnFolder) {
     }
 }
 
+// A stop asked for while the batch runs leaves the walls not yet started not computed, and the
+// summary says so; the walls already done keep their results.
+TEST(BatchTest, AStoppedBatchLeavesTheRemainingWallsNotComputed) {
+    const std::vector<TBatchWall> walls = {Wall("A", 0), Wall("B", 1), Wall("C", 2), Wall("D", 0)};
+    std::stop_source stop;
+    TBatchOptions options;
+    options.Threads = 1;
+    options.Stop = stop.get_token();
+    options.Progress = [&](std::size_t done, std::size_t) {
+        if (done == 2) stop.request_stop();
+    };
+    const std::vector<TWallResult> results = RunBatch(walls, options);
+    for (std::size_t i : {0u, 1u}) {
+        EXPECT_NE(results[i].Outcome, woNotComputed);
+        EXPECT_FALSE(results[i].Checks.empty());
+    }
+    for (std::size_t i : {2u, 3u}) {
+        EXPECT_EQ(results[i].Outcome, woNotComputed);
+        EXPECT_TRUE(results[i].Checks.empty());
+        EXPECT_EQ(Verdict(results[i]), "nije proračunat");
+        EXPECT_EQ(GroupCell(results[i], CheckGroups[0]), "–");
+    }
+    options.Progress = nullptr;
+    const std::vector<TWallResult> none = RunBatch(walls, options);
+    EXPECT_TRUE(std::all_of(none.begin(), none.end(),
+                            [](const TWallResult& result) { return result.Outcome == woNotComputed; }));
+}
+
 }  // namespace
 }  // namespace velmaro

@@ -83,8 +83,12 @@ Lines Formatted(const std::string& story, const Lines& tabStops) {
     return lines;
 }
 
-const std::string RightTab = "Single(476.2), Integer(2)";
-const std::string CentreTab = "Single(238.1), Integer(1)";
+// At the right margin and in the middle: Word's page width of 595,3 pt in single precision,
+// less the margins.
+const std::string RightTab = "Single(476.19998), Integer(2)";
+const std::string CentreTab = "Single(238.09999), Integer(1)";
+
+const Lines PageWidth = {"get " + Document + ".PageSetup", "get " + Document + ".PageSetup.PageWidth"};
 
 Lines HeaderCalls(const std::string& text) {
     const std::string format = Header + ".Range.ParagraphFormat";
@@ -106,7 +110,7 @@ Lines FooterCalls(const std::string& signature) {
 const TPageFurniture Furniture{"Stambena zgrada", "Z1", "Ivan Horvat", "16. 12. 2026."};
 
 const Lines StartUp =
-    Join({Margins, Property("Title", "Proračun zida – Z1"), Property("Author", "Ivan Horvat"),
+    Join({Margins, Property("Title", "Proračun zida – Z1"), Property("Author", "Ivan Horvat"), PageWidth,
           HeaderCalls("Projekt: Stambena zgrada\tOznaka zida: Z1"),
           FooterCalls("16. 12. 2026.   Ivan Horvat"), SelectionWithoutUpdating});
 const Lines Finish = {"set Word.ScreenUpdating = Boolean(-1)", "call Word.Selection.HomeKey(Integer(6))"};
@@ -170,6 +174,7 @@ class ExportToWordTest : public testing::Test {
     ExportToWordTest() {
         Word.Register(Servers);
         Word.Answer("Width", Variant::Single(615));
+        Word.Answer("PageWidth", Variant::Single(595.3f));
         std::ofstream(Figure) << "JPEG";
     }
 
@@ -320,7 +325,7 @@ TEST_P(ExportFurnitureTest, WritesWhatIsKnownAndLeavesOutTheRest) {
     if (!c.Title.empty()) properties = Property("Title", c.Title);
     if (!c.Author.empty()) properties = Join({properties, Property("Author", c.Author)});
     const Lines header = c.HeaderText.empty() ? Lines{} : HeaderCalls(c.HeaderText);
-    const Lines expected = Join({Margins, properties, header, FooterCalls(c.Signature)});
+    const Lines expected = Join({Margins, properties, PageWidth, header, FooterCalls(c.Signature)});
     const Lines& calls = Word.Calls();
     ASSERT_GE(calls.size(), expected.size());
     EXPECT_EQ(Lines(calls.begin(), calls.begin() + static_cast<std::ptrdiff_t>(expected.size())), expected);

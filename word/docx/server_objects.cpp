@@ -4,11 +4,6 @@
 #include <stdexcept>
 
 namespace velmaro::docx {
-namespace {
-
-constexpr int TwipsPerPoint = 20;
-
-}  // namespace
 
 void RaiseUnknownMember(std::string_view member) {
     throw std::runtime_error("Objekt ne podržava svojstvo ili metodu: " + std::string(member));

@@ -19,6 +19,8 @@
 
 namespace velmaro::docx {
 
+constexpr int TwipsPerPoint = 20;
+
 // Word's limits for lengths in points (22 inches), font sizes and tables.
 constexpr double LargestLengthPt = 1584;
 constexpr double LargestFontSizePt = 1638;

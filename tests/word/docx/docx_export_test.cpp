@@ -150,6 +150,10 @@ TEST_F(DocxExportTest, WritesTheFurnitureThePropertiesRepeatedHeadersAndFailedRo
     test::ParseXml(footer, Parts["word/footer1.xml"]);
     test::ParseXml(core, Parts["docProps/core.xml"]);
     EXPECT_EQ(ShownText(header), "Projekt: Stambena zgrada\tOznaka zida: Z1");
+    // The right tab stop at the right margin, the centred one in the middle of the text.
+    EXPECT_EQ(
+        test::Fragment(footer.select_node("//w:tabs").node()),
+        "<w:tabs><w:tab w:val=\"center\" w:pos=\"4762\"/><w:tab w:val=\"right\" w:pos=\"9524\"/></w:tabs>");
     EXPECT_EQ(ShownText(footer), "16. 12. 2026.   Ivan Horvat\tStranica [ PAGE ] od [ NUMPAGES ]\tVelmaro " +
                                      std::string(ProgramVersion));
 
