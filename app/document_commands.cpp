@@ -1,6 +1,8 @@
 // The window's commands of the report as a document: the PDF file, the print with its
-// preview, and the about box.
+// preview, the whole project as one document, and the about box.
+#include <QDateTime>
 #include <QFileDialog>
+#include <QFileInfo>
 #include <QMenu>
 #include <QMessageBox>
 #include <QPrintPreviewDialog>
@@ -10,6 +12,9 @@
 #include <optional>
 
 #include "app/main_window.h"
+#include "document/figure_pictures.h"
+#include "document/project_document.h"
+#include "draw/figure_folder.h"
 #include "report/version.h"
 
 namespace velmaro {
@@ -108,6 +113,60 @@ void TfrmMain::PreviewPrint() {
         }
     });
     preview.exec();
+}
+
+void TfrmMain::ProjectWordClick() {
+    ExportProject("Izvoz projekta u Word", "Word dokument (*.docx)", "docx");
+}
+
+void TfrmMain::ProjectPdfClick() {
+    ExportProject("Izvoz projekta u PDF", "PDF dokument (*.pdf)", "pdf");
+}
+
+void TfrmMain::ExportProject(const std::string& caption, const std::string& filter,
+                             const std::string& suffix) {
+    const QString name =
+        FProjectPath.empty() ? QString("projekt") : QFileInfo(ToQString(FProjectPath)).completeBaseName();
+    const QString folder = QFileInfo(ToQString(SuggestedDocumentPath())).absolutePath();
+    const std::optional<std::string> chosen = ChooseFileToSave(
+        caption, (folder + "/" + name + "." + ToQString(suffix)).toStdString(), filter, suffix);
+    if (!chosen) return;
+    const bool word = suffix == "docx";
+    const QFileInfo document(ToQString(*chosen));
+    const QDateTime before = document.exists() ? document.lastModified() : QDateTime();
+    const TProject project = Project();
+    std::vector<TBatchWall> walls;
+    for (const TWall& wall : project.Walls)
+        walls.push_back({wall, {}});
+    std::string stopped;
+    std::optional<std::string> failure;
+    {
+        // The cursor is back before a message box opens.
+        const TWaitCursor hourglass;
+        try {
+            TBatchOptions options;
+            TFigurePictures pictures;
+            TReportKeeper keeper = ProjectDocumentKeeper(walls.size(), FigureFolder(), pictures);
+            options.Keeper = &keeper;
+            const std::vector<TWallResult> results = RunBatch(walls, options);
+            for (const TWallResult& result : results) {
+                if (!result.Message.empty()) stopped += "\n" + result.Message;
+            }
+            WriteProjectDocuments(ProjectTitle(project, TodayText()), walls, results, keeper, pictures,
+                                  word ? TProjectDocuments{*chosen, {}} : TProjectDocuments{{}, *chosen});
+        } catch (const std::exception& e) {
+            failure = "Greška: " + std::string(e.what());
+        }
+    }
+    // A Word document ended by an error is opened too, as "Izvoz u Word…" opens it.
+    const QFileInfo after(ToQString(*chosen));
+    if (word && after.exists() && (!before.isValid() || after.lastModified() != before))
+        OpenDocument(*chosen);
+    if (failure) {
+        ShowError(*failure);
+    } else if (!stopped.empty()) {
+        ShowInformation("Dokument projekta je spremljen; ovi zidovi nisu proračunani:" + stopped);
+    }
 }
 
 void TfrmMain::AboutClick() {

@@ -215,6 +215,10 @@ void TfrmMain::AddFileMenu(QMenuBar* bar) {
             &TfrmMain::ProjectInfoClick);
     connect(AddMenuAction(file, "actExport", "&Izvoz u Word…", {}), &QAction::triggered, this,
             &TfrmMain::ExportClick);
+    connect(AddMenuAction(file, "actProjectWord", "Izvoz projekta u &Word…", {}), &QAction::triggered, this,
+            &TfrmMain::ProjectWordClick);
+    connect(AddMenuAction(file, "actProjectPdf", "Izvoz projekta u PD&F…", {}), &QAction::triggered, this,
+            &TfrmMain::ProjectPdfClick);
     file->addSeparator();
     connect(AddMenuAction(file, "actQuit", "I&zlaz", QKeySequence("Ctrl+Q")), &QAction::triggered, this,
             &QWidget::close);

@@ -148,6 +148,14 @@ class TfrmMain : public QWidget, public ParameterSheet {
     // the report's pages.
     void PrintClick();
 
+    // "Izvoz projekta u Word…" and "Izvoz projekta u PDF…": ask for the file, run every wall
+    // of the project under the hourglass, the wall on the sheet as typed, and write the
+    // project's document: the title page, the summary and each wall's chapter. The Word
+    // document is opened as "Izvoz u Word…" opens it; the walls that stopped with an error
+    // are named in an information box, any other error goes to the error box.
+    void ProjectWordClick();
+    void ProjectPdfClick();
+
     // Paints the pages of the last run's report on `device` (a printer, a PDF writer).
     void PaintPages(QPagedPaintDevice& device) const;
 
@@ -258,6 +266,8 @@ class TfrmMain : public QWidget, public ParameterSheet {
                            const QKeySequence& shortcut);
     QWidget* BuildTopPanel();
     void BuildDocumentButtons(QWidget* panel);
+    // The project's document as `suffix` ("docx" or "pdf") into a file the user chooses.
+    void ExportProject(const std::string& caption, const std::string& filter, const std::string& suffix);
     // RunCalculation under the hourglass; false, after the error box, when it fails.
     bool RunUnderHourglass();
     // The page header and footer of the last run, dated today.

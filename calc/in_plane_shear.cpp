@@ -172,7 +172,6 @@ double WriteCompressedLength(TCalcContext& ctx) {
 double WriteCompressedLengthResistance(TCalcContext& ctx) {
     const TInputData& in = ctx.In;
     TReport& r = ctx.Report;
-    const double L = in.L;
     const double t = in.t;
     r.AddHeading2("4.4 Otpornost na posmik u ravnini zida (HRN EN 1996-1-1, 6.2 i 3.6.2)");
 

@@ -5,6 +5,7 @@
 #include <stdexcept>
 
 #include "cli/cli.h"
+#include "document/figure_pictures.h"
 #include "project/batch_summary.h"
 #include "report/replace_file.h"
 
@@ -56,6 +57,10 @@ int RunBatchCli(const TBatchRequest& request, std::ostream& out, std::ostream& e
     options.KeepReports = request.Reports;
     options.FigureFolder = request.Figures;
     if (request.ShowProgress) options.Progress = ProgressLine(err);
+    TFigurePictures pictures;
+    const bool documents = !request.Documents.Docx.empty() || !request.Documents.Pdf.empty();
+    TReportKeeper keeper = ProjectDocumentKeeper(request.Walls.size(), request.Figures, pictures);
+    if (documents) options.Keeper = &keeper;
     const std::vector<TWallResult> results = RunBatch(request.Walls, options);
     out << SummaryTable(request.Walls, results);
     for (const TWallResult& result : results) {
@@ -65,13 +70,14 @@ int RunBatchCli(const TBatchRequest& request, std::ostream& out, std::ostream& e
     int status = csAllPassed;
     for (const TWallResult& result : results)
         status = std::max(status, WallStatus(result));
-    if (!request.SummaryCsv.empty()) {
-        try {
+    try {
+        if (!request.SummaryCsv.empty())
             ReplaceFile(request.SummaryCsv, SummaryCsv(request.Walls, results), "Sažetak");
-        } catch (const std::exception& e) {
-            err << e.what() << '\n';
-            return csOtherError;
-        }
+        if (documents)
+            WriteProjectDocuments(request.Title, request.Walls, results, keeper, pictures, request.Documents);
+    } catch (const std::exception& e) {
+        err << e.what() << '\n';
+        return csOtherError;
     }
     return status;
 }

@@ -37,6 +37,7 @@ constexpr std::string_view Usage =
     "                      [--docx DATOTEKA] [--pdf DATOTEKA]\n"
     "       velmaro-cli [--open PROJEKT [--all]] [--csv DATOTEKA] [--reports]\n"
     "                   [--summary-csv DATOTEKA] [--save PROJEKT] [--figures MAPA]\n"
+    "                   [--docx DATOTEKA] [--pdf DATOTEKA]\n"
     "\n"
     "Proračunava zid s unaprijed zadanim vrijednostima ulaznog lista (ili zid otvorenog\n"
     "projekta), izmijenjenima argumentima, i ispisuje izvještaj proračuna.\n"
@@ -62,6 +63,9 @@ constexpr std::string_view Usage =
     "  --reports        nakon sažetka ispisuje se izvještaj svakog zida\n"
     "  --summary-csv DATOTEKA\n"
     "                   sažetak se sprema kao tablica (redak po zidu, η svake provjere)\n"
+    "  --docx, --pdf    uz --all ili --csv: dokument cijelog projekta (naslovna stranica,\n"
+    "                   pregled projekta, zatim izvještaj svakog zida od nove stranice, sa\n"
+    "                   svojim slikama; zid s pogreškom ima kratko poglavlje s porukom)\n"
     "  --help           ovaj opis i popis parametara ulaznog lista\n"
     "\n"
     "Argumenti se primjenjuju redom kojim su navedeni.\n"
@@ -70,8 +74,9 @@ constexpr std::string_view Usage =
     "ispisuju se na standardni izlaz za pogreške kao upozorenja i u izvještaju kao napomene.\n"
     "Izbor iz kataloga materijala (unit=..., unitGroup=..., mortar=...) upisuje K, fvk0, fxk1\n"
     "i fm; kasniji argumenti imaju prednost. Skup zidova (--all, --csv) ima status svog\n"
-    "najlošijeg zida; njegove slike crtaju se samo uz --figures, svakog zida u svoju mapu:\n"
-    "MAPA/zid_001/, MAPA/zid_002/, ...\n"
+    "najlošijeg zida, a 3 kad se dokument ili tablica ne mogu spremiti; njegove slike crtaju\n"
+    "se samo uz --figures, --docx ili --pdf, svakog zida u svoju mapu: MAPA/zid_001/,\n"
+    "MAPA/zid_002/, ... (bez --figures u mapi za slike programa).\n"
     "\n"
     "Ključevi ulaznog lista (oznaka, jedinica, zadana vrijednost; ispod opis, izvor i uobičajeni\n"
     "raspon):\n";
@@ -137,9 +142,8 @@ bool IsBatch(const TCliArguments& parsed) {
 // Refuses what a batch, or a run of one wall, does not take.
 void CheckBatchArguments(const TCliArguments& parsed, const std::vector<std::string>& args) {
     const bool wall = std::find(args.begin(), args.end(), "--wall") != args.end();
-    if (IsBatch(parsed) && (parsed.SheetChanged || !parsed.Docx.empty() || !parsed.Pdf.empty() || wall))
-        throw std::runtime_error(
-            "Uz --all i --csv ne zadaju se KLJUČ=VRIJEDNOST, --type, --wall, --docx ni --pdf.");
+    if (IsBatch(parsed) && (parsed.SheetChanged || wall))
+        throw std::runtime_error("Uz --all i --csv ne zadaju se KLJUČ=VRIJEDNOST, --type ni --wall.");
     if (!IsBatch(parsed) && (parsed.Reports || !parsed.SummaryCsv.empty()))
         throw std::runtime_error("Argumenti --reports i --summary-csv traže --all ili --csv.");
 }
@@ -198,7 +202,13 @@ int RunBatchArguments(TCliArguments& parsed, const std::vector<std::string>& arg
     TBatchRequest request;
     try {
         request.Walls = BatchWalls(parsed, std::find(args.begin(), args.end(), "--open") != args.end());
-        if (!parsed.Figures.empty()) request.Figures = ChosenFigureFolder(parsed.Figures);
+        request.Documents = {parsed.Docx, parsed.Pdf};
+        if (!parsed.Figures.empty()) {
+            request.Figures = ChosenFigureFolder(parsed.Figures);
+        } else if (!parsed.Docx.empty() || !parsed.Pdf.empty()) {
+            request.Figures = FigureFolder();
+            err << "Mapa za slike: " << request.Figures << '\n';
+        }
     } catch (const std::exception& e) {
         err << e.what() << '\n';
         return Finish(csInputError, err);
@@ -206,6 +216,7 @@ int RunBatchArguments(TCliArguments& parsed, const std::vector<std::string>& arg
     if (!SaveArgument(parsed, err)) return Finish(csOtherError, err);
     request.Reports = parsed.Reports;
     request.SummaryCsv = parsed.SummaryCsv;
+    request.Title = ProjectTitle(parsed.Project, TodayText());
     request.ShowProgress = &err == &std::cerr && isatty(STDERR_FILENO) == 1;
     std::ostringstream text;
     const int status = RunBatchCli(request, text, err);

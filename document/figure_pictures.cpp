@@ -1,5 +1,7 @@
 #include "document/figure_pictures.h"
 
+#include <utility>
+
 #include "draw/canvas.h"
 #include "draw/figure_painting.h"
 
@@ -12,7 +14,8 @@ void TFigurePictures::Record(const std::string& path, const TFigureData& data) {
         StartFigure(canvas);
         PaintFigure(canvas, data);
     }
-    FPictures[path] = picture;
+    const std::lock_guard lock(FRecording);
+    FPictures[path] = std::move(picture);
 }
 
 const QPicture* TFigurePictures::Find(const std::string& path) const {

@@ -4,6 +4,7 @@
 
 #include <QPicture>
 #include <map>
+#include <mutex>
 #include <string>
 
 #include "calc/figure_request.h"
@@ -13,13 +14,16 @@ namespace velmaro {
 // The vector drawings of a run's figures by the paths of their files.
 class TFigurePictures {
   public:
-    // Records the painting of `data` on a vector canvas of the figure's size.
+    // Records the painting of `data` on a vector canvas of the figure's size; runs of
+    // different walls may record at once.
     void Record(const std::string& path, const TFigureData& data);
 
-    // The drawing of the figure written under `path`; null when there is none.
+    // The drawing of the figure written under `path`; null when there is none. Asked once
+    // every recording has ended.
     const QPicture* Find(const std::string& path) const;
 
   private:
+    std::mutex FRecording;
     std::map<std::string, QPicture> FPictures;
 };
 

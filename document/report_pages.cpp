@@ -9,7 +9,9 @@
 #include <QTextDocument>
 #include <QTextFrame>
 #include <cerrno>
+#include <memory>
 #include <stdexcept>
+#include <vector>
 
 #include "document/report_document.h"
 #include "report/file_error.h"
@@ -62,14 +64,26 @@ void PaintFurniture(QPainter& painter, QSizeF page, double unitsPerPt, const TPa
     painter.drawText(footer, Qt::AlignRight | Qt::AlignTop, QString::fromUtf8(ProgramNameVersion));
 }
 
-}  // namespace
+// The report's parts between its page breaks (empty items); an empty part is left out, but
+// an empty report is one empty part.
+std::vector<TReport> PageBreakParts(const TReport& report) {
+    std::vector<TReport> parts(1);
+    for (int i = 0; i < report.Count(); ++i) {
+        const TRepItem item = report.GetItem(i);
+        if (item.Kind == rkBlank) {
+            if (parts.back().Count() > 0) parts.emplace_back();
+            continue;
+        }
+        parts.back().AddItem(item.Kind, item.Text1, item.Text2, item.Text3, item.Text4, item.Flag);
+    }
+    if (parts.size() > 1 && parts.back().Count() == 0) parts.pop_back();
+    return parts;
+}
 
-void PaintReportPages(const TReport& report, const TFigurePictures* pictures, const TPageFurniture& furniture,
-                      QPagedPaintDevice& device) {
-    device.setPageLayout(QPageLayout(QPageSize(QPageSize::A4), QPageLayout::Portrait, QMarginsF()));
-    const double unitsPerPt = device.logicalDpiY() / 72.0;
-    const std::unique_ptr<QTextDocument> document = ReportToDocument(report, {&device, pictures});
-    const QSizeF page(device.width(), device.height());
+// A part of the report laid out on the body of the pages of `device`.
+std::unique_ptr<QTextDocument> PartDocument(const TReport& part, const TFigurePictures* pictures,
+                                            QPagedPaintDevice& device) {
+    std::unique_ptr<QTextDocument> document = ReportToDocument(part, {&device, pictures});
     QTextFrameFormat frame = document->rootFrame()->frameFormat();
     const QMarginsF margins = BodyMargins(DocumentUnitsPerPt());
     frame.setLeftMargin(margins.left());
@@ -79,22 +93,43 @@ void PaintReportPages(const TReport& report, const TFigurePictures* pictures, co
     frame.setPadding(0);
     frame.setBorder(0);
     document->rootFrame()->setFrameFormat(frame);
-    document->setPageSize(page);
+    document->setPageSize(QSizeF(device.width(), device.height()));
+    return document;
+}
+
+}  // namespace
+
+void PaintReportPages(const TReport& report, const TFigurePictures* pictures, const TPageFurniture& furniture,
+                      QPagedPaintDevice& device) {
+    device.setPageLayout(QPageLayout(QPageSize(QPageSize::A4), QPageLayout::Portrait, QMarginsF()));
+    const double unitsPerPt = device.logicalDpiY() / 72.0;
+    const QSizeF page(device.width(), device.height());
+    // Each part between page breaks is a document of its own: the layout of one long
+    // document (a project's of many walls) is painted page by page in time that grows with
+    // the square of its length.
+    std::vector<std::unique_ptr<QTextDocument>> documents;
+    int pages = 0;
+    for (const TReport& part : PageBreakParts(report)) {
+        documents.push_back(PartDocument(part, pictures, device));
+        pages += documents.back()->pageCount();
+    }
 
     QPainter painter;
     if (!painter.begin(&device)) throw std::runtime_error("Stranice izvještaja se ne mogu iscrtati.");
-    const int pages = document->pageCount();
-    for (int p = 0; p < pages; ++p) {
-        if (p > 0) device.newPage();
-        painter.save();
-        const QRectF view(0, p * page.height(), page.width(), page.height());
-        painter.translate(0, -view.top());
-        painter.setClipRect(view);
-        QAbstractTextDocumentLayout::PaintContext context;
-        context.clip = view;
-        document->documentLayout()->draw(&painter, context);
-        painter.restore();
-        PaintFurniture(painter, page, unitsPerPt, furniture, p + 1, pages);
+    int number = 0;
+    for (const std::unique_ptr<QTextDocument>& document : documents) {
+        for (int p = 0; p < document->pageCount(); ++p) {
+            if (number++ > 0) device.newPage();
+            painter.save();
+            const QRectF view(0, p * page.height(), page.width(), page.height());
+            painter.translate(0, -view.top());
+            painter.setClipRect(view);
+            QAbstractTextDocumentLayout::PaintContext context;
+            context.clip = view;
+            document->documentLayout()->draw(&painter, context);
+            painter.restore();
+            PaintFurniture(painter, page, unitsPerPt, furniture, number, pages);
+        }
     }
     painter.end();
 }

@@ -89,6 +89,26 @@ std::string WallFigureFolder(const std::string& folder, std::size_t index) {
     return folder + (folder.ends_with('/') ? "" : "/") + name;
 }
 
+TReportKeeper::TReportKeeper(std::size_t walls, std::string folder, TRecorder record)
+    : FFolder(std::move(folder)), FRecord(std::move(record)), FFigures(walls), FReports(walls) {}
+
+TReportKeeper::~TReportKeeper() = default;
+
+TFigureSink& TReportKeeper::Figures(std::size_t index) {
+    TWallFigures& figures = FFigures[index];
+    if (FFolder.empty()) {
+        figures.Sink = std::make_unique<TNoFigures>();
+        return *figures.Sink;
+    }
+    figures.Files = std::make_unique<TFigureFiles>(ChosenFigureFolder(WallFigureFolder(FFolder, index)));
+    figures.Sink = FRecord ? FRecord(*figures.Files) : nullptr;
+    return figures.Sink ? *figures.Sink : *figures.Files;
+}
+
+void TReportKeeper::Keep(std::size_t index, const TInputData&, TReport&& report) {
+    FReports[index] = std::move(report);
+}
+
 std::vector<TWallResult> RunBatch(const std::vector<TBatchWall>& walls, const TBatchOptions& options) {
     std::vector<TWallResult> results(walls.size());
     std::atomic<std::size_t> next = 0;

@@ -4,6 +4,8 @@
 
 #include <cstddef>
 #include <functional>
+#include <memory>
+#include <optional>
 #include <stop_token>
 #include <string>
 #include <vector>
@@ -49,6 +51,34 @@ class TBatchKeeper {
     virtual TFigureSink& Figures(std::size_t index) = 0;
     // Wall `index` is calculated: its input as read and its report.
     virtual void Keep(std::size_t index, const TInputData& input, TReport&& report) = 0;
+};
+
+// Keeps each calculated wall's report, its figures drawn as files into a private run folder
+// inside "zid_001/", "zid_002/", ... of `folder` (no figures when it is empty). The reports
+// cite those files, which stay while the keeper lives.
+class TReportKeeper : public TBatchKeeper {
+  public:
+    // Wraps the figure files of a wall, as a recording of their drawings does.
+    using TRecorder = std::function<std::unique_ptr<TFigureSink>(TFigureSink& files)>;
+
+    TReportKeeper(std::size_t walls, std::string folder, TRecorder record = {});
+    ~TReportKeeper() override;
+
+    TFigureSink& Figures(std::size_t index) override;
+    void Keep(std::size_t index, const TInputData& input, TReport&& report) override;
+
+    // By wall: its report, none for a wall that stopped or was not computed.
+    std::vector<std::optional<TReport>>& Reports() { return FReports; }
+
+  private:
+    struct TWallFigures {
+        std::unique_ptr<TFigureSink> Files;
+        std::unique_ptr<TFigureSink> Sink;  // Files, or the recorder around them
+    };
+    std::string FFolder;
+    TRecorder FRecord;
+    std::vector<TWallFigures> FFigures;  // by wall; each written by the one thread of its wall
+    std::vector<std::optional<TReport>> FReports;
 };
 
 struct TBatchOptions {

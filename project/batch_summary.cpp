@@ -96,6 +96,16 @@ std::string_view Verdict(const TWallResult& result) {
     return "POGREŠKA";
 }
 
+TSummaryRow SummaryRow(const TBatchWall& wall, const TWallResult& result) {
+    TSummaryRow row{
+        wall.Wall.Name, std::string(WallTypeKeys[wall.Wall.Type]), {}, {}, std::string(Verdict(result))};
+    for (std::size_t s = 0; s < SizeColumns.size(); ++s)
+        row.Sizes[s] = Text(wall.Wall, SizeColumns[s].Key);
+    for (std::size_t g = 0; g < CheckGroups.size(); ++g)
+        row.Groups[g] = GroupCell(result, CheckGroups[g]);
+    return row;
+}
+
 std::string SummaryTable(const std::vector<TBatchWall>& walls, const std::vector<TWallResult>& results) {
     std::string out;
     AddCell(out, "Zid", NameWidth, false);
@@ -107,14 +117,14 @@ std::string SummaryTable(const std::vector<TBatchWall>& walls, const std::vector
     out += " Ocjena\n";
     std::string errors;
     for (std::size_t i = 0; i < walls.size(); ++i) {
-        const TWall& wall = walls[i].Wall;
-        AddCell(out, wall.Name, NameWidth, false);
-        AddCell(out, std::string(WallTypeKeys[wall.Type]), TypeWidth, false);
-        for (const TSizeColumn& size : SizeColumns)
-            AddCell(out, Text(wall, size.Key), SizeWidth, true);
-        for (const TCheckGroup& group : CheckGroups)
-            AddCell(out, GroupCell(results[i], group), EtaWidth, true);
-        out += " " + std::string(Verdict(results[i])) + "\n";
+        const TSummaryRow row = SummaryRow(walls[i], results[i]);
+        AddCell(out, row.Wall, NameWidth, false);
+        AddCell(out, row.Type, TypeWidth, false);
+        for (const std::string& size : row.Sizes)
+            AddCell(out, size, SizeWidth, true);
+        for (const std::string& group : row.Groups)
+            AddCell(out, group, EtaWidth, true);
+        out += " " + row.Verdict + "\n";
         if (!results[i].Message.empty()) errors += results[i].Message + "\n";
     }
     return errors.empty() ? out : out + "\n" + errors;

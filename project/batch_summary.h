@@ -52,6 +52,18 @@ constexpr std::string_view NotComputedText = "nije proračunat";
 // "ZADOVOLJAVA", "NE ZADOVOLJAVA", "POGREŠKA" or NotComputedText.
 std::string_view Verdict(const TWallResult& result);
 
+// The cells of a wall's row of the summary: its name, type and sizes L, h, t as typed, each
+// group's largest η ("0,80!" when the group fails; "da" or "NE" for requirements only; "–"
+// when the wall was not calculated) and the verdict.
+struct TSummaryRow {
+    std::string Wall;
+    std::string Type;
+    std::array<std::string, SizeColumns.size()> Sizes;
+    std::array<std::string, CheckGroups.size()> Groups;
+    std::string Verdict;
+};
+TSummaryRow SummaryRow(const TBatchWall& wall, const TWallResult& result);
+
 // The summary table: wall, type, L, h, t, each group's largest η and the verdict, then the
 // message of every wall that stopped with an error.
 std::string SummaryTable(const std::vector<TBatchWall>& walls, const std::vector<TWallResult>& results);

@@ -815,6 +815,43 @@ class MainWindowTest : public QObject {
         QCOMPARE(Window->Informations, QStringList());
     }
 
+    // "Izvoz projekta u …" runs every wall, the one on the sheet as typed, writes the one
+    // document and names the wall that stopped; the Word document is opened.
+    void projectExportWritesOneDocument_data() {
+        QTest::addColumn<QString>("action");
+        QTest::addColumn<QString>("file");
+        QTest::addColumn<bool>("opened");
+        QTest::newRow("the Word document is written and opened") << "actProjectWord"
+                                                                 << "projekt.docx" << true;
+        QTest::newRow("the PDF is written for the user to open") << "actProjectPdf"
+                                                                 << "projekt.pdf" << false;
+    }
+    void projectExportWritesOneDocument() {
+        QFETCH(QString, action);
+        QFETCH(QString, file);
+        QFETCH(bool, opened);
+        const QTemporaryDir folder;
+        TProject project = PresetProject();
+        project.Walls.push_back(project.Walls.front());
+        project.Walls.back().Name = "Z2";
+        project.Walls.back().Values["L"] = "abc";
+        const std::string path = folder.filePath("zgrada.velmaro").toStdString();
+        SaveProject(project, path);
+        QVERIFY(Window->OpenProjectFile(path));
+        Type("L", "6,00");
+        const QString document = folder.filePath(file);
+        Window->Chosen = document.toStdString();
+        Find<QAction>(action)->trigger();
+        QCOMPARE(Window->Suggested.back(),
+                 QFileInfo(Window->Suggested.back()).absolutePath() + "/zgrada." + QFileInfo(file).suffix());
+        QVERIFY(QFileInfo(document).size() > 0);
+        QCOMPARE(Window->Opened, opened ? QStringList{document} : QStringList());
+        QCOMPARE(Window->Messages, QStringList());
+        QCOMPARE(Window->Informations.size(), 1);
+        QVERIFY(Window->Informations[0].contains("Zid \"Z2\": Duljina zida L"));
+        QVERIFY(Window->CursorRestoredBeforeMessage);
+    }
+
     // The catalogue fills the material when chosen; values typed over its values afterwards
     // come back as typed, not as the catalogue gives them.
     void catalogueChoiceAndTypedMaterialComeBack() {
@@ -927,7 +964,8 @@ class MainWindowTest : public QObject {
                             (action->shortcut().isEmpty() ? "" : " " + action->shortcut().toString());
         QCOMPARE(captions, (QStringList{"&Novi Ctrl+N", "&Otvori… Ctrl+O", "&Spremi Ctrl+S",
                                         "Spremi &kao… Ctrl+Shift+S", "Nedavne &datoteke", "",
-                                        "&Podaci o projektu…", "&Izvoz u Word…", "", "I&zlaz Ctrl+Q"}));
+                                        "&Podaci o projektu…", "&Izvoz u Word…", "Izvoz projekta u &Word…",
+                                        "Izvoz projekta u PD&F…", "", "I&zlaz Ctrl+Q"}));
     }
 
     void figureListShowsTheLastReportOnly() {

@@ -40,12 +40,12 @@ class ResultsSummaryTest : public testing::Test {
 };
 
 TEST_F(ResultsSummaryTest, OneRowPerCheckInRegisterOrder) {
-    const TReport report = Write({{"K1 – vrh zida", 0.23456, true},
-                                  {"Minimalna debljina zida", -1, true},
-                                  {"Primjena nearmiranog ziđa (HRN EN 1998-1, 9.3(3))", -1, false},
-                                  {"Posmik u ravnini zida", 99.99, false},
-                                  {"Negativni udio", -0.25, true},
-                                  {"Savijanje u ravnini zida", 1, true}});
+    const TReport report = Write({{"K1 – vrh zida", 0.23456, true, {}},
+                                  {"Minimalna debljina zida", -1, true, {}},
+                                  {"Primjena nearmiranog ziđa (HRN EN 1998-1, 9.3(3))", -1, false, {}},
+                                  {"Posmik u ravnini zida", 99.99, false, {}},
+                                  {"Negativni udio", -0.25, true, {}},
+                                  {"Savijanje u ravnini zida", 1, true, {}}});
     EXPECT_EQ(Rows(report),
               (std::vector<Row>{{"Provjera", "Vrsta", "{eta}", "Rezultat"},
                                 {"K1 – vrh zida", "nosivost", "0,235", "ZADOVOLJAVA"},
@@ -62,14 +62,14 @@ TEST_F(ResultsSummaryTest, OneRowPerCheckInRegisterOrder) {
 
 TEST_F(ResultsSummaryTest, VerdictFollowsEveryCheck) {
     for (const auto& [entries, line, passed] :
-         {std::tuple{std::vector<TSummaryItem>{{"A", 0.5, true}, {"B", -1, true}},
+         {std::tuple{std::vector<TSummaryItem>{{"A", 0.5, true, {}}, {"B", -1, true, {}}},
                      "Zid zadovoljava sve provedene provjere.", true},
           std::tuple{
-              std::vector<TSummaryItem>{{"A", 0.5, true}, {"B", -1, false}},
+              std::vector<TSummaryItem>{{"A", 0.5, true, {}}, {"B", -1, false, {}}},
               "Zid NE zadovoljava sve provjere – potrebno je izmijeniti geometriju, materijal ili armaturu.",
               false},
           std::tuple{
-              std::vector<TSummaryItem>{{"A", 1.5, false}, {"B", -1, true}},
+              std::vector<TSummaryItem>{{"A", 1.5, false, {}}, {"B", -1, true, {}}},
               "Zid NE zadovoljava sve provjere – potrebno je izmijeniti geometriju, materijal ili armaturu.",
               false}}) {
         const TReport report = Write(entries);

@@ -87,8 +87,7 @@ INSTANTIATE_TEST_SUITE_P(
         InputErrorCase{{"--save"}, "Argumentu --save nedostaje ime projekta."},
         InputErrorCase{{"--open", "/nema/zid.velmaro"},
                        "Projekt /nema/zid.velmaro se ne može otvoriti: datoteka ne postoji."},
-        InputErrorCase{{"--all", "L=4"},
-                       "Uz --all i --csv ne zadaju se KLJUČ=VRIJEDNOST, --type, --wall, --docx ni --pdf."},
+        InputErrorCase{{"--all", "L=4"}, "Uz --all i --csv ne zadaju se KLJUČ=VRIJEDNOST, --type ni --wall."},
         InputErrorCase{{"--reports"}, "Argumenti --reports i --summary-csv traže --all ili --csv."},
         InputErrorCase{{"--wall", "Z1"}, "Argument --wall traži i --open PROJEKT."},
         InputErrorCase{{"--csv"}, "Argumentu --csv nedostaje ime datoteke."},
@@ -332,7 +331,9 @@ struct BatchCase {
 class CliBatchTest : public CliTest, public testing::WithParamInterface<BatchCase> {};
 
 // The exit status of a batch is that of its worst wall; the walls after a wall that cannot
-// be read are still calculated and summarised.
+// be read are still calculated and summarised. With the project's documents the status and
+// the summary are the same, and the documents are written, the wall that cannot be read in
+// them too.
 TEST_P(CliBatchTest, ExitsWithTheStatusOfItsWorstWall) {
     const std::string csv = Folder.Path() + "zidovi.csv";
     std::ofstream(csv) << GetParam().Csv;
@@ -340,6 +341,29 @@ TEST_P(CliBatchTest, ExitsWithTheStatusOfItsWorstWall) {
     EXPECT_EQ(r.Status, GetParam().Status);
     EXPECT_EQ(r.Err, GetParam().Err);
     EXPECT_NE(r.Out.find("\nZ2 "), std::string::npos) << r.Out;
+
+    const std::string docx = Folder.Path() + "projekt.docx";
+    const std::string pdf = Folder.Path() + "projekt.pdf";
+    const CliResult documents = Run({"--csv", csv, "--docx", docx, "--pdf", pdf});
+    EXPECT_EQ(documents.Status, GetParam().Status);
+    EXPECT_EQ(documents.Out, r.Out);
+    EXPECT_EQ(documents.Err, "Mapa za slike: " + Folder.Path() + "Velmaro/\n" + GetParam().Err);
+    EXPECT_GT(std::filesystem::file_size(docx), 0u);
+    EXPECT_GT(std::filesystem::file_size(pdf), 0u);
+}
+
+// A project's document that cannot be written ends the batch with status 3 after the
+// summary, whatever the walls' checks say.
+TEST_F(CliTest, AProjectDocumentThatCannotBeWrittenIsAnOtherError) {
+    const std::string csv = Folder.Path() + "zidovi.csv";
+    std::ofstream(csv) << "name;type\nZ1;armirano\n";
+    const std::string docx = Folder.Path() + "nema/projekt.docx";
+    const CliResult r = Run({"--csv", csv, "--docx", docx});
+    EXPECT_EQ(r.Status, csOtherError);
+    EXPECT_TRUE(r.Out.starts_with("Zid ")) << r.Out;
+    EXPECT_NE(r.Err.find("Dokument se ne može spremiti u " + docx + ": mapa ne postoji."), std::string::npos)
+        << r.Err;
+    EXPECT_FALSE(std::filesystem::exists(docx));
 }
 
 INSTANTIATE_TEST_SUITE_P(

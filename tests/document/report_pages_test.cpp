@@ -2,7 +2,6 @@
 
 #include <gtest/gtest.h>
 
-#include <QProcess>
 #include <QRegularExpression>
 #include <QString>
 #include <QStringList>
@@ -11,50 +10,16 @@
 #include "calc/calculate_wall.h"
 #include "document/figure_pictures.h"
 #include "draw/figure_files.h"
-#include "report/markup.h"
 #include "report/version.h"
+#include "support/pdf_text.h"
 #include "support/temp_figure_folder.h"
 #include "support/test_support.h"
 
 namespace velmaro {
 namespace {
 
-// The standard output of a poppler tool run on `pdf`; `args` go before the file.
-QString Poppler(const QString& tool, QStringList args, const std::string& pdf) {
-    QProcess process;
-    args << QString::fromStdString(pdf);
-    if (tool == "pdftotext") args << "-";
-    process.start(tool, args);
-    EXPECT_TRUE(process.waitForFinished(60000)) << tool.toStdString();
-    EXPECT_EQ(process.exitCode(), 0) << tool.toStdString();
-    return QString::fromUtf8(process.readAllStandardOutput());
-}
-
-// The text of each page, in the order it was set (a justified line's wide gaps must not read
-// as columns).
-QStringList PageTexts(const std::string& pdf) {
-    QStringList pages = Poppler("pdftotext", {"-raw", "-enc", "UTF-8"}, pdf).split('\f');
-    if (!pages.isEmpty() && pages.back().trimmed().isEmpty()) pages.removeLast();
-    return pages;
-}
-
-// The words of the report's texts, in report order: table cells and figure captions
-// included, sub- and superscripts as their characters.
-QStringList ReportWords(const TReport& report) {
-    QStringList words;
-    for (int i = 0; i < report.Count(); ++i) {
-        const TRepItem item = report.GetItem(i);
-        const bool table = item.Kind == rkTableHeader || item.Kind == rkTableRow;
-        const std::string text = item.Kind == rkFigure ? item.Text2
-                                 : table ? item.Text1 + " " + item.Text2 + " " + item.Text3 + " " + item.Text4
-                                         : item.Text1;
-        QString plain;
-        for (const TMarkupRun& run : SplitMarkupRuns(text))
-            plain += QString::fromStdU16String(MarkupToUnicode(run.Text));
-        words << plain.split(QRegularExpression("\\s+"), Qt::SkipEmptyParts);
-    }
-    return words;
-}
+using test::PageTexts;
+using test::Poppler;
 
 const TPageFurniture Furniture{"Stambena zgrada", "Z1 – prizemlje, os A", "", "16. 12. 2026."};
 
@@ -92,16 +57,7 @@ TEST_P(PresetPdfTest, IsTheWholeReportOnFurnishedPages) {
         EXPECT_TRUE(pages[p].contains(QString::fromUtf8(ProgramNameVersion)));
     }
 
-    // Without white space: a long formula wraps inside its "words".
-    const QString text = pages.join(QString()).remove(QRegularExpression("\\s+"));
-    qsizetype at = 0;
-    for (const QString& word : ReportWords(report)) {
-        // A lone sign ("-", "=", "→") says nothing of the order and may sit anywhere.
-        if (!word.contains(QRegularExpression("[\\p{L}\\p{N}]"))) continue;
-        const qsizetype found = text.indexOf(word, at);
-        ASSERT_GE(found, 0) << "\"" << word.toStdString() << "\" missing after position " << at;
-        at = found + word.size();
-    }
+    test::ExpectWordsInOrder(pages, report);
 
     const QStringList fonts = Poppler("pdffonts", {}, Pdf).split('\n', Qt::SkipEmptyParts).mid(2);
     ASSERT_FALSE(fonts.isEmpty());
@@ -146,6 +102,29 @@ TEST_F(ReportPdfTest, ALongTableRepeatsItsHeaderOnEveryPageAndSplitsNoRow) {
             std::find_if(pages.begin(), pages.end(), [&](const QString& p) { return p.contains(row); });
         ASSERT_NE(holder, pages.end()) << i;
         EXPECT_TRUE(holder->contains(QString("kraj %1").arg(i))) << "row " << i << " split across pages";
+    }
+}
+
+// An empty item starts a new page, and only one: breaks in a row, before the first text or
+// after the last give no empty page; the pages are numbered through.
+TEST_F(ReportPdfTest, EachPageBreakStartsOneNewPage) {
+    TReport report;
+    const auto pageBreak = [&report] { report.AddItem(rkBlank, "", "", "", "", true); };
+    pageBreak();
+    report.AddTitle("Prvi dio");
+    pageBreak();
+    pageBreak();
+    report.AddText("Drugi dio");
+    pageBreak();
+    report.AddText("Treći dio");
+    pageBreak();
+    WriteReportPdf(report, nullptr, Furniture, Pdf);
+    const QStringList pages = PageTexts(Pdf);
+    ASSERT_EQ(pages.size(), 3);
+    const QStringList parts = {"Prvi dio", "Drugi dio", QString::fromUtf8("Treći dio")};
+    for (int p = 0; p < 3; ++p) {
+        EXPECT_TRUE(pages[p].startsWith(parts[p])) << pages[p].toStdString();
+        EXPECT_TRUE(pages[p].contains(QString("Stranica %1 od 3").arg(p + 1))) << pages[p].toStdString();
     }
 }
 

@@ -16,14 +16,8 @@
 namespace velmaro {
 namespace {
 
-// A wall of type `type` with the preset sheet of that type and `texts` typed over it.
 TBatchWall Wall(const std::string& name, int type, const test::Texts& texts = {}) {
-    MapSheet sheet;
-    ClickWallType(sheet, type);
-    sheet.SetText("zid", name);
-    for (const auto& [key, text] : texts)
-        sheet.SetText(key, text);
-    return {WallFromSheet(sheet), {}};
+    return {test::PresetWall(name, type, texts), {}};
 }
 
 // Fifty walls of every type and many lengths, heights and strengths: some pass, some fail a

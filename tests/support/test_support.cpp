@@ -23,6 +23,15 @@ TInputData PresetInput(TWallType wallType, const Texts& texts) {
     return ReadInput(sheet);
 }
 
+TWall PresetWall(const std::string& name, int wallType, const Texts& texts) {
+    MapSheet sheet;
+    ClickWallType(sheet, wallType);
+    sheet.SetText("zid", name);
+    for (const auto& [key, text] : texts)
+        sheet.SetText(key, text);
+    return WallFromSheet(sheet);
+}
+
 TReport Calculate(const TInputData& input, const std::string& folder) {
     TReport report;
     TFigureFiles figures(folder);

@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "input/wall_input.h"
+#include "project/project.h"
 #include "report/report.h"
 #include "support/temp_figure_folder.h"
 
@@ -20,6 +21,10 @@ using Texts = std::vector<std::pair<std::string, std::string>>;
 // The preset input for `wallType`, with the behaviour factor the wall-type choice presets
 // and the given texts typed over the presets; the ground type "soil" takes a letter A–E.
 TInputData PresetInput(TWallType wallType, const Texts& texts = {});
+
+// The wall `name` of type `wallType`: the preset sheet with the type clicked, as a new wall
+// of that type starts, and `texts` typed over it.
+TWall PresetWall(const std::string& name, int wallType, const Texts& texts = {});
 
 // CalculateWall of `input` into a fresh report, figures into `folder`. The run's own figure
 // files, which the report cites, are gone on return; `folder` holds the published set.

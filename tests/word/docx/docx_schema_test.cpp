@@ -8,6 +8,7 @@
 #include <filesystem>
 #include <memory>
 
+#include "project/project_report.h"
 #include "support/test_support.h"
 #include "word/docx/docx_export.h"
 #include "word/docx/docx_test_support.h"
@@ -63,19 +64,17 @@ class DocxSchemaTest : public testing::TestWithParam<SchemaCase> {
     test::TempFigureFolder Folder;
 };
 
-TEST_P(DocxSchemaTest, EveryXmlPartValidates) {
+// Every XML part of the document at `path` validates; returns the number of its pictures.
+int ExpectEveryXmlPartValid(const std::string& path) {
     static const TSchema Wordprocessing("wml.xsd");
     static const TSchema ContentTypes("opc-xsd/opc-contentTypes.xsd");
     static const TSchema Relationships("opc-xsd/opc-relationships.xsd");
-
-    const std::string path = Folder.Path() + "izvjestaj.docx";
-    const TReport report =
-        test::Calculate(test::PresetInput(GetParam().WallType, GetParam().Texts), Folder.Path());
-    docx::ExportToDocxFile(report, {"Zgrada \"A\" & <B>", "Z1 – prizemlje", "Ivan Horvat", "16. 12. 2026."},
-                           path);
-
+    int pictures = 0;
     for (const auto& [name, data] : test::ReadZip(path)) {
-        if (name.ends_with(".jpeg")) continue;
+        if (name.ends_with(".jpeg")) {
+            ++pictures;
+            continue;
+        }
         // Its schema imports the Dublin Core schemas from the web, which the folder does not
         // hold; the export test reads its elements.
         if (name == "docProps/core.xml") continue;
@@ -83,9 +82,19 @@ TEST_P(DocxSchemaTest, EveryXmlPartValidates) {
                                 : name == "[Content_Types].xml" ? &ContentTypes
                                 : name.starts_with("word/")     ? &Wordprocessing
                                                                 : nullptr;
-        ASSERT_NE(schema, nullptr) << "no schema for " << name;
-        EXPECT_EQ(schema->Complaints(name, data), "") << name;
+        EXPECT_NE(schema, nullptr) << "no schema for " << name;
+        if (schema != nullptr) EXPECT_EQ(schema->Complaints(name, data), "") << name;
     }
+    return pictures;
+}
+
+TEST_P(DocxSchemaTest, EveryXmlPartValidates) {
+    const std::string path = Folder.Path() + "izvjestaj.docx";
+    const TReport report =
+        test::Calculate(test::PresetInput(GetParam().WallType, GetParam().Texts), Folder.Path());
+    docx::ExportToDocxFile(report, {"Zgrada \"A\" & <B>", "Z1 – prizemlje", "Ivan Horvat", "16. 12. 2026."},
+                           path);
+    ExpectEveryXmlPartValid(path);
 }
 
 INSTANTIATE_TEST_SUITE_P(Walls, DocxSchemaTest,
@@ -94,6 +103,24 @@ INSTANTIATE_TEST_SUITE_P(Walls, DocxSchemaTest,
                                          SchemaCase{"Confined", wtConfined, {}},
                                          SchemaCase{"OverturningPier", wtUnreinforced, {{"L", "1,2"}}}),
                          test::CaseName<SchemaCase>);
+
+// The project's document: the title page, the summary with a failing row, a chapter for each
+// wall with its four figures and a short one for a wall that cannot be read.
+TEST_F(DocxSchemaTest, TheProjectsDocumentValidatesWithEveryWallsFigures) {
+    const std::vector<TBatchWall> walls = {{test::PresetWall("Z1", wtUnreinforced), {}},
+                                           {test::PresetWall("Z2", wtReinforced, {{"L", "0,8"}}), {}},
+                                           {test::PresetWall("Z3", wtConfined), {}},
+                                           {test::PresetWall("Z4", wtConfined, {{"t", "tanko"}}), {}}};
+    TReportKeeper keeper(walls.size(), Folder.Path());
+    TBatchOptions options;
+    options.Keeper = &keeper;
+    const std::vector<TWallResult> results = RunBatch(walls, options);
+    const TReport report = ProjectReport({"Zgrada \"A\" & <B>", "Ivan Horvat", "Statika", "16. 12. 2026."},
+                                         walls, results, keeper.Reports());
+    const std::string path = Folder.Path() + "projekt.docx";
+    docx::ExportToDocxFile(report, {"Zgrada \"A\" & <B>", "", "Ivan Horvat", "16. 12. 2026."}, path);
+    EXPECT_EQ(ExpectEveryXmlPartValid(path), 12);
+}
 
 }  // namespace
 }  // namespace velmaro

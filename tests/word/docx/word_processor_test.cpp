@@ -1,7 +1,9 @@
 // The exported report in a real word processor: LibreOffice Writer converts the document
 // of velmaro-cli --docx to PDF, and the PDF's text must hold the report's title, headings,
 // a formula with a subscript and the summary table, and every page its header and its
-// number out of the page count, which the word processor fills into the footer's fields.
+// number out of the page count, which the word processor fills into the footer's fields;
+// the project's document its title page, summary and each wall's chapter with its own
+// figures.
 #include <fcntl.h>
 #include <gtest/gtest.h>
 #include <spawn.h>
@@ -12,9 +14,11 @@
 #include <cctype>
 #include <cstdlib>
 #include <fstream>
+#include <set>
 #include <sstream>
 
 #include "cli/cli.h"
+#include "project/project_file.h"
 #include "report/markup.h"
 #include "report/page_furniture.h"
 #include "report/utf8.h"
@@ -71,6 +75,28 @@ std::string Shown(std::string_view markup) {
     return text;
 }
 
+// Converts `docx` to a PDF beside it with LibreOffice, which gets a profile of its own in
+// `folder`, and returns the PDF's path.
+std::string ConvertToPdf(const std::string& docx, const std::string& folder) {
+    const std::string home = folder + "home";
+    EXPECT_EQ(RunProgram({"libreoffice", "-env:UserInstallation=file://" + home + "/profile", "--headless",
+                          "--convert-to", "pdf", "--outdir", folder, docx},
+                         home),
+              0);
+    return docx.substr(0, docx.rfind('.')) + ".pdf";
+}
+
+// The output of a poppler tool on `pdf`, through a file of `folder`.
+std::string PopplerOutput(const std::string& tool, const std::string& pdf, const std::string& folder) {
+    const std::string output = folder + tool + ".txt";
+    const std::vector<std::string> args =
+        tool == "pdftotext"
+            ? std::vector<std::string>{tool, "-enc", "UTF-8", pdf, output}
+            : std::vector<std::string>{"sh", "-c", "pdfimages -list \"$0\" > \"$1\"", pdf, output};
+    EXPECT_EQ(RunProgram(args, folder), 0) << tool;
+    return ReadText(output);
+}
+
 TEST(WordProcessor, OpensTheExportedPresetReport) {
     test::TempFigureFolder folder;
     setenv("XDG_RUNTIME_DIR", folder.Path().c_str(), 1);
@@ -79,17 +105,7 @@ TEST(WordProcessor, OpensTheExportedPresetReport) {
     const int status = RunCli({"--docx", docx}, out, err);
     ASSERT_LE(status, csCheckFailed) << err.str();
 
-    // LibreOffice gets a profile of its own in the test's folder.
-    const std::string home = folder.Path() + "home";
-    ASSERT_EQ(RunProgram({"libreoffice", "-env:UserInstallation=file://" + home + "/profile", "--headless",
-                          "--convert-to", "pdf", "--outdir", folder.Path(), docx},
-                         home),
-              0);
-    ASSERT_EQ(
-        RunProgram({"pdftotext", "-enc", "UTF-8", folder.Path() + "izvjestaj.pdf", folder.Path() + "pdf.txt"},
-                   home),
-        0);
-    const std::string text = ReadText(folder.Path() + "pdf.txt");
+    const std::string text = PopplerOutput("pdftotext", ConvertToPdf(docx, folder.Path()), folder.Path());
     const std::string pdf = Shown(text);
 
     // pdftotext ends every page with a form feed.
@@ -125,6 +141,75 @@ TEST(WordProcessor, OpensTheExportedPresetReport) {
     }
     EXPECT_GT(at, 0u);
     unsetenv("XDG_RUNTIME_DIR");
+}
+
+// A project of a wall of each type, each of other sizes: the title page, the summary with a
+// row per wall, then each wall's chapter from the top of a page with its four figures, no
+// figure shared with another wall.
+TEST(WordProcessor, OpensTheExportedProjectDocument) {
+    test::TempFigureFolder folder;
+    TProject project{"Vila Ana", "Ana Horvat", "Statika d.o.o.", "", {}};
+    const std::vector<test::Texts> sizes = {{{"L", "5,00"}, {"H", "2,80"}, {"t", "0,25"}},
+                                            {{"L", "6,50"}, {"H", "3,10"}, {"t", "0,30"}},
+                                            {{"L", "4,00"}, {"H", "2,60"}, {"t", "0,20"}}};
+    for (int type = 0; type < 3; ++type)
+        project.Walls.push_back(
+            test::PresetWall("Z" + std::to_string(type + 1), type, sizes[static_cast<std::size_t>(type)]));
+    SaveProject(project, folder.Path() + "vila.velmaro");
+    const std::string docx = folder.Path() + "projekt.docx";
+    std::ostringstream out, err;
+    ASSERT_LE(RunCli({"--open", folder.Path() + "vila.velmaro", "--all", "--docx", docx, "--figures",
+                      folder.Path() + "slike"},
+                     out, err),
+              csCheckFailed)
+        << err.str();
+    const std::string pdf = ConvertToPdf(docx, folder.Path());
+
+    std::vector<std::string> pages;
+    std::istringstream text(PopplerOutput("pdftotext", pdf, folder.Path()));
+    for (std::string page; std::getline(text, page, '\f');)
+        pages.push_back(Shown(page));
+    ASSERT_GE(pages.size(), 5u);
+    // A part begins a page when it stands at its top, below the page's header.
+    constexpr std::size_t HeaderRoom = 120;
+    const auto begins = [&pages](std::size_t page, const std::string& text) {
+        return pages[page].find(Shown(text)) < HeaderRoom;
+    };
+    EXPECT_TRUE(begins(0, "VELMARO – Proračun zidova projekta"));
+    for (const char* line : {"Projekt: Vila Ana", "Projektant: Ana Horvat", "Tvrtka: Statika d.o.o."})
+        EXPECT_NE(pages[0].find(Shown(line)), std::string::npos) << line;
+    EXPECT_TRUE(begins(1, "Pregled projekta"));
+    std::vector<std::size_t> chapters;
+    for (std::size_t p = 2; p < pages.size(); ++p) {
+        if (begins(p, "VELMARO –")) chapters.push_back(p);
+    }
+    ASSERT_EQ(chapters.size(), 3u);
+    for (std::size_t w = 0; w < 3; ++w) {
+        const std::string name = "Z" + std::to_string(w + 1);
+        EXPECT_NE(pages[1].find(name), std::string::npos) << name;
+        EXPECT_NE(pages[chapters[w]].find(Shown("Oznaka zida: " + name)), std::string::npos) << name;
+    }
+
+    // pdfimages -list: two heading lines, then a line per picture: page, number, ..., object id.
+    std::istringstream list(PopplerOutput("pdfimages", pdf, folder.Path()));
+    std::vector<int> perChapter(3);
+    std::set<std::string> objects;
+    int row = 0;
+    for (std::string line; std::getline(list, line);) {
+        if (row++ < 2) continue;
+        std::istringstream columns(line);
+        std::size_t page = 0;
+        std::string column;
+        columns >> page;
+        for (int c = 1; c < 11; ++c)
+            columns >> column;
+        objects.insert(column);
+        const auto chapter = std::upper_bound(chapters.begin(), chapters.end(), page - 1);
+        ASSERT_NE(chapter, chapters.begin()) << line;
+        ++perChapter[static_cast<std::size_t>(chapter - chapters.begin() - 1)];
+    }
+    EXPECT_EQ(perChapter, std::vector<int>({4, 4, 4}));
+    EXPECT_EQ(objects.size(), 12u);
 }
 
 }  // namespace

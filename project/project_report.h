@@ -1,0 +1,35 @@
+// The project as one document: a title page, the summary of every wall, then each wall's
+// report as a chapter of its own, for the renderers of a single report.
+#pragma once
+
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "project/batch.h"
+#include "project/project.h"
+#include "report/report.h"
+
+namespace velmaro {
+
+// What the title page says; an empty text is left out.
+struct TProjectTitle {
+    std::string Project;
+    std::string Engineer;
+    std::string Company;
+    std::string Date;
+};
+
+// The title page of `project` on `date`: its name, or the project name on its first wall's
+// sheet when it has none, its engineer and company.
+TProjectTitle ProjectTitle(const TProject& project, const std::string& date);
+
+// The project's document: the title page, the summary table of the walls with the messages
+// of the walls that stopped with an error, then a chapter for each wall on a new page
+// (an empty item breaks the page): the wall's report, or, for a wall that stopped, its
+// message. Each wall's report (`reports`, by wall, as TReportKeeper keeps them) is taken
+// out once it is in the document.
+TReport ProjectReport(const TProjectTitle& title, const std::vector<TBatchWall>& walls,
+                      const std::vector<TWallResult>& results, std::vector<std::optional<TReport>>& reports);
+
+}  // namespace velmaro

@@ -1,0 +1,82 @@
+#include "document/project_document.h"
+
+#include <gtest/gtest.h>
+
+#include <QString>
+#include <filesystem>
+
+#include "document/figure_pictures.h"
+#include "input/read_input.h"
+#include "support/pdf_text.h"
+#include "support/test_support.h"
+
+namespace velmaro {
+namespace {
+
+TBatchWall Wall(const std::string& name, int type, const test::Texts& texts = {}) {
+    return {test::PresetWall(name, type, texts), {}};
+}
+
+// A project of a wall of each type, of different sizes, and a wall that cannot be read, its
+// documents written as "Izvoz projekta" writes them.
+class ProjectDocumentTest : public testing::Test {
+  protected:
+    void SetUp() override {
+        TReportKeeper keeper = ProjectDocumentKeeper(Walls.size(), Folder.Path(), Pictures);
+        TBatchOptions options;
+        options.Keeper = &keeper;
+        Results = RunBatch(Walls, options);
+        std::vector<std::optional<TReport>> copy = keeper.Reports();
+        Composed = ProjectReport(Title, Walls, Results, copy);
+        WriteProjectDocuments(Title, Walls, Results, keeper, Pictures, {Docx, Pdf});
+    }
+
+    test::TempFigureFolder Folder;
+    const std::string Docx = Folder.Path() + "projekt.docx";
+    const std::string Pdf = Folder.Path() + "projekt.pdf";
+    const TProjectTitle Title{"Vila Ana", "Ana Horvat", "Statika d.o.o.", "16. 12. 2026."};
+    const std::vector<TBatchWall> Walls = {
+        Wall("Z1", wtUnreinforced, {{"L", "5,00"}}), Wall("Z2", wtReinforced, {{"L", "6,50"}, {"H", "3,10"}}),
+        Wall("Z3", wtConfined, {{"L", "4,00"}, {"t", "0,30"}}), Wall("Z4", wtReinforced, {{"H", "visoko"}})};
+    TFigurePictures Pictures;
+    std::vector<TWallResult> Results;
+    TReport Composed;
+};
+
+// The PDF: the project's report word for word with the project in every page's header; the
+// title page, the summary and each wall's chapter each begin a page; every figure is its
+// wall's own vector drawing, none a raster image.
+TEST_F(ProjectDocumentTest, PdfHoldsEveryChapterOnItsOwnPagesWithItsOwnVectorFigures) {
+    const QStringList pages = test::PageTexts(Pdf);
+    test::ExpectWordsInOrder(pages, Composed);
+    QStringList starts;
+    for (const QString& page : pages) {
+        EXPECT_TRUE(page.contains("Projekt: Vila Ana"));
+        if (page.startsWith("VELMARO") || page.startsWith("Pregled projekta"))
+            starts << page.section('\n', 0, 0);
+    }
+    EXPECT_EQ(starts, QStringList({QString::fromUtf8("VELMARO – Proračun zidova projekta"),
+                                   "Pregled projekta", QString::fromUtf8("VELMARO – Nearmirano ziđe"),
+                                   QString::fromUtf8("VELMARO – Armirano ziđe"),
+                                   QString::fromUtf8("VELMARO – Omeđeno ziđe"),
+                                   QString::fromUtf8("VELMARO – Armirano ziđe")}));
+    EXPECT_EQ(test::Poppler("pdfimages", {"-list"}, Pdf).split('\n', Qt::SkipEmptyParts).size(), 2);
+    EXPECT_TRUE(std::filesystem::file_size(Docx) > 0);
+
+    std::vector<QByteArray> drawings;
+    for (int i = 0; i < Composed.Count(); ++i) {
+        const TRepItem item = Composed.GetItem(i);
+        if (item.Kind != rkFigure) continue;
+        const QPicture* picture = Pictures.Find(item.Text1);
+        ASSERT_NE(picture, nullptr) << item.Text1;
+        drawings.emplace_back(picture->data(), picture->size());
+    }
+    ASSERT_EQ(drawings.size(), 12u);
+    // The first figure of each wall, the wall with its sizes, differs from wall to wall.
+    EXPECT_NE(drawings[0], drawings[4]);
+    EXPECT_NE(drawings[4], drawings[8]);
+    EXPECT_NE(drawings[0], drawings[8]);
+}
+
+}  // namespace
+}  // namespace velmaro
