@@ -10,7 +10,7 @@
 namespace velmaro {
 namespace {
 
-// Widths of the table's columns in characters (code points).
+// The least widths of the table's columns in characters (code points).
 constexpr std::size_t NameWidth = 16;
 constexpr std::size_t TypeWidth = 11;
 constexpr std::size_t SizeWidth = 6;
@@ -107,25 +107,39 @@ TSummaryRow SummaryRow(const TBatchWall& wall, const TWallResult& result) {
 }
 
 std::string SummaryTable(const std::vector<TBatchWall>& walls, const std::vector<TWallResult>& results) {
-    std::string out;
-    AddCell(out, "Zid", NameWidth, false);
-    AddCell(out, "Tip", TypeWidth, false);
+    // The cells of each line before the verdict, headings first; a column is as wide as its
+    // widest cell, so a long wall name or "neograničen!" keeps the columns in line.
+    std::vector<std::string> headings = {"Zid", "Tip"};
     for (const TSizeColumn& size : SizeColumns)
-        AddCell(out, std::string(size.Heading), SizeWidth, true);
+        headings.emplace_back(size.Heading);
     for (const TCheckGroup& group : CheckGroups)
-        AddCell(out, std::string(group.Heading), EtaWidth, true);
-    out += " Ocjena\n";
-    std::string errors;
+        headings.emplace_back(group.Heading);
+    std::vector<std::vector<std::string>> lines = {headings};
+    std::vector<std::string> verdicts = {"Ocjena"};
     for (std::size_t i = 0; i < walls.size(); ++i) {
         const TSummaryRow row = SummaryRow(walls[i], results[i]);
-        AddCell(out, row.Wall, NameWidth, false);
-        AddCell(out, row.Type, TypeWidth, false);
-        for (const std::string& size : row.Sizes)
-            AddCell(out, size, SizeWidth, true);
-        for (const std::string& group : row.Groups)
-            AddCell(out, group, EtaWidth, true);
-        out += " " + row.Verdict + "\n";
-        if (!results[i].Message.empty()) errors += results[i].Message + "\n";
+        std::vector<std::string> cells = {row.Wall, row.Type};
+        cells.insert(cells.end(), row.Sizes.begin(), row.Sizes.end());
+        cells.insert(cells.end(), row.Groups.begin(), row.Groups.end());
+        lines.push_back(std::move(cells));
+        verdicts.push_back(row.Verdict);
+    }
+    std::vector<std::size_t> widths = {NameWidth, TypeWidth};
+    widths.resize(2 + SizeColumns.size(), SizeWidth);
+    widths.resize(2 + SizeColumns.size() + CheckGroups.size(), EtaWidth);
+    for (const std::vector<std::string>& cells : lines) {
+        for (std::size_t c = 0; c < cells.size(); ++c)
+            widths[c] = std::max(widths[c], CharacterCount(cells[c]));
+    }
+    std::string out;
+    for (std::size_t l = 0; l < lines.size(); ++l) {
+        for (std::size_t c = 0; c < lines[l].size(); ++c)
+            AddCell(out, lines[l][c], widths[c], c >= 2);
+        out += " " + verdicts[l] + "\n";
+    }
+    std::string errors;
+    for (const TWallResult& result : results) {
+        if (!result.Message.empty()) errors += result.Message + "\n";
     }
     return errors.empty() ? out : out + "\n" + errors;
 }

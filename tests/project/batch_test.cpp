@@ -11,6 +11,7 @@
 #include "project/project_file.h"
 #include "report/format_fixed.h"
 #include "report/report_text.h"
+#include "report/utf8.h"
 #include "support/test_support.h"
 
 namespace velmaro {
@@ -131,6 +132,23 @@ TEST(BatchTest, AThreeWallProjectRoundTrips) {
         after.push_back({opened.Walls[i], {}});
     }
     EXPECT_EQ(SummaryTable(before, RunBatch(before, {})), SummaryTable(after, RunBatch(after, {})));
+}
+
+// A long wall name and an unbounded η widen their columns: every line's verdict starts at
+// the same character, the heading's included.
+TEST(BatchTest, SummaryColumnsTakeTheirWidestCell) {
+    const std::vector<TBatchWall> walls = {
+        Wall("Z1 – prizemlje, os A–B", wtUnreinforced),
+        Wall("Z2", wtUnreinforced, {{"L", "0,8"}, {"H", "3,5"}, {"t", "0,12"}})};
+    const std::string table = SummaryTable(walls, RunBatch(walls, {}));
+    ASSERT_NE(table.find("neograničen!"), std::string::npos);
+    std::vector<std::size_t> starts;
+    for (std::size_t begin = 0, end; (end = table.find('\n', begin)) != std::string::npos; begin = end + 1) {
+        const std::string line = table.substr(begin, end - begin);
+        const std::size_t verdict = std::min(line.find(" ZADOVOLJAVA"), line.find(" NE ZADOVOLJAVA"));
+        starts.push_back(CharacterCount(line.substr(0, std::min(verdict, line.find(" Ocjena")))));
+    }
+    EXPECT_EQ(starts, std::vector<std::size_t>(3, starts.front()));
 }
 
 // Each wall's figures go into a folder of its own.
