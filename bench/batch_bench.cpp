@@ -8,37 +8,23 @@
 #include <filesystem>
 #include <iostream>
 #include <optional>
-#include <random>
 #include <string>
 #include <vector>
 
 #include "bench_support.h"
 #include "draw/offscreen_application.h"
-#include "input/read_input.h"
 #include "project/batch.h"
-#include "report/format_fixed.h"
 #include "support/temp_figure_folder.h"
 
 namespace velmaro::bench {
 namespace {
 
-// `count` walls of every type, lengths 2–8 m, heights 2,4–3,2 m, unit strengths 5–20 N/mm²,
-// the same for every run.
-std::vector<TBatchWall> RandomWalls(std::size_t count) {
-    std::mt19937 random(20);
-    std::uniform_real_distribution<double> length(2.0, 8.0), height(2.4, 3.2);
-    std::uniform_int_distribution<int> strength(5, 20);
-    std::vector<TBatchWall> walls;
-    for (std::size_t i = 0; i < count; ++i) {
-        MapSheet sheet;
-        ClickWallType(sheet, static_cast<int>(i % 3));
-        sheet.SetText("zid", "Z" + std::to_string(i + 1));
-        sheet.SetText("L", FormatFixed(length(random), 2));
-        sheet.SetText("H", FormatFixed(height(random), 2));
-        sheet.SetText("fb", std::to_string(strength(random)));
-        walls.push_back({WallFromSheet(sheet), {}});
-    }
-    return walls;
+// `count` random walls (RandomWalls) as a batch.
+std::vector<TBatchWall> RandomBatch(std::size_t count) {
+    std::vector<TBatchWall> batch;
+    for (TWall& wall : RandomWalls(count))
+        batch.push_back({std::move(wall), {}});
+    return batch;
 }
 
 // The peak resident memory of the process [kB].
@@ -80,7 +66,7 @@ class TOneCore {
 // A batch of range(0) walls on range(1) threads (one: on one core); range(2) 1 draws each
 // wall's four figures into a folder of its own.
 void BM_Batch(benchmark::State& state) {
-    const std::vector<TBatchWall> walls = RandomWalls(static_cast<std::size_t>(state.range(0)));
+    const std::vector<TBatchWall> walls = RandomBatch(static_cast<std::size_t>(state.range(0)));
     test::TempFigureFolder folder;
     TBatchOptions options;
     options.Threads = static_cast<unsigned>(state.range(1));

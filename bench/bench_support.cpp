@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <fstream>
+#include <random>
 
 #include "draw/figure_files.h"
 #include "input/read_input.h"
@@ -14,6 +15,23 @@ MapSheet PresetSheet(TWallType wallType) {
     MapSheet sheet;
     ClickWallType(sheet, wallType);
     return sheet;
+}
+
+std::vector<TWall> RandomWalls(std::size_t count) {
+    std::mt19937 random(20);
+    std::uniform_real_distribution<double> length(2.0, 8.0), height(2.4, 3.2);
+    std::uniform_int_distribution<int> strength(5, 20);
+    std::vector<TWall> walls;
+    for (std::size_t i = 0; i < count; ++i) {
+        MapSheet sheet;
+        ClickWallType(sheet, static_cast<int>(i % 3));
+        sheet.SetText("zid", "Z" + std::to_string(i + 1));
+        sheet.SetText("L", FormatFixed(length(random), 2));
+        sheet.SetText("H", FormatFixed(height(random), 2));
+        sheet.SetText("fb", std::to_string(strength(random)));
+        walls.push_back(WallFromSheet(sheet));
+    }
+    return walls;
 }
 
 std::string PresetRun(MapSheet& sheet, TFigureSink& figures) {

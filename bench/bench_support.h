@@ -14,12 +14,17 @@
 
 #include "calc/calculate_wall.h"
 #include "input/parameter_sheet.h"
+#include "project/project.h"
 #include "support/temp_figure_folder.h"
 
 namespace velmaro::bench {
 
 // The preset sheet after a click on `wallType`, which presets the behaviour factor.
 MapSheet PresetSheet(TWallType wallType);
+
+// `count` walls of every type, lengths 2–8 m, heights 2,4–3,2 m, unit strengths 5–20 N/mm²,
+// the same for every run.
+std::vector<TWall> RandomWalls(std::size_t count);
 
 // A figure sink that hands each figure to `use` (to paint it, keep it or leave it out) and
 // stores no file; the report cites each figure by its word.

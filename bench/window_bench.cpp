@@ -1,6 +1,7 @@
 // The window's calculation run again and again: its time, and its resident memory after
 // 10, 100 and 1000 runs, which must stay flat; a click on "Proračunaj" to the painted results
-// page; a key typed into a field of the sheet. Runs on Qt's offscreen platform; the figures
+// page; a project of 200 walls opened and calculated by "Proračunaj sve"; a key typed into a
+// field of the sheet. Runs on Qt's offscreen platform; the figures
 // go to a scratch folder made the user's temporary folder.
 #include <benchmark/benchmark.h>
 
@@ -14,6 +15,7 @@
 
 #include "app/main_window.h"
 #include "bench_support.h"
+#include "project/project_file.h"
 
 namespace velmaro::bench {
 namespace {
@@ -51,6 +53,30 @@ void WindowCalculateClick(benchmark::State& state) {
 BENCHMARK(WindowCalculateClick)
     ->Iterations(20)
     ->Repetitions(5)
+    ->ReportAggregatesOnly()
+    ->Unit(benchmark::kMillisecond)
+    ->UseRealTime()
+    ->ComputeStatistics("min", Fastest);
+
+// Opening a project of 200 random walls and "Proračunaj sve" with figures, until the window
+// has taken every wall's run.
+void WindowProjectCalculateAll(benchmark::State& state) {
+    const test::TempFigureFolder folder;
+    const std::string path = folder.Path() + "projekt.velmaro";
+    TProject project;
+    project.Walls = RandomWalls(200);
+    SaveProject(project, path);
+    for (auto _ : state) {
+        TfrmMain window;
+        window.OpenProjectFile(path);
+        window.CalculateAllClick();
+        while (window.BatchRunning())
+            QApplication::processEvents(QEventLoop::WaitForMoreEvents);
+    }
+}
+BENCHMARK(WindowProjectCalculateAll)
+    ->Iterations(1)
+    ->Repetitions(3)
     ->ReportAggregatesOnly()
     ->Unit(benchmark::kMillisecond)
     ->UseRealTime()
@@ -96,6 +122,7 @@ int main(int argc, char** argv) {
     benchmark::RunSpecifiedBenchmarks(&reporter);
     std::cout << "\nTimes:\n";
     reporter.PrintTime(std::cout, "WindowCalculateClick", 20);
+    reporter.PrintTime(std::cout, "WindowProjectCalculateAll", 2000);
     benchmark::Shutdown();
     return 0;
 }

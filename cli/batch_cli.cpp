@@ -59,7 +59,10 @@ int RunBatchCli(const TBatchRequest& request, std::ostream& out, std::ostream& e
     if (request.ShowProgress) options.Progress = ProgressLine(err);
     TFigurePictures pictures;
     const bool documents = !request.Documents.Docx.empty() || !request.Documents.Pdf.empty();
-    TReportKeeper keeper = ProjectDocumentKeeper(request.Walls.size(), request.Figures, pictures);
+    // The figures' drawings are recorded for a PDF only.
+    TReportKeeper keeper = request.Documents.Pdf.empty()
+                               ? TReportKeeper(request.Walls.size(), request.Figures)
+                               : ProjectDocumentKeeper(request.Walls.size(), request.Figures, pictures);
     if (documents) options.Keeper = &keeper;
     const std::vector<TWallResult> results = RunBatch(request.Walls, options);
     out << SummaryTable(request.Walls, results);
