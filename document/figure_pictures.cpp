@@ -7,20 +7,32 @@
 
 namespace velmaro {
 
-void TFigurePictures::Record(const std::string& path, const TFigureData& data) {
+namespace {
+
+QPicture RecordFigure(const TFigureData& data) {
     QPicture picture;
     {
         TCanvas canvas(picture, TFigureBitmap::FigureWidth, TFigureBitmap::FigureHeight);
         StartFigure(canvas);
         PaintFigure(canvas, data);
     }
-    const std::lock_guard lock(FRecording);
-    FPictures[path] = std::move(picture);
+    return picture;
+}
+
+}  // namespace
+
+void TFigurePictures::Record(const std::string& path, const TFigureData& data) {
+    const std::lock_guard lock(FLock);
+    FDrawings.insert_or_assign(path, TDrawing{data, std::nullopt});
 }
 
 const QPicture* TFigurePictures::Find(const std::string& path) const {
-    const auto it = FPictures.find(path);
-    return it == FPictures.end() ? nullptr : &it->second;
+    const std::lock_guard lock(FLock);
+    const auto it = FDrawings.find(path);
+    if (it == FDrawings.end()) return nullptr;
+    TDrawing& drawing = it->second;
+    if (!drawing.Picture) drawing.Picture = RecordFigure(drawing.Data);
+    return &*drawing.Picture;
 }
 
 std::string TRecordingFigureSink::Write(const TFigureRequest& figure) {

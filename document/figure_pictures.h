@@ -5,26 +5,33 @@
 #include <QPicture>
 #include <map>
 #include <mutex>
+#include <optional>
 #include <string>
 
 #include "calc/figure_request.h"
 
 namespace velmaro {
 
-// The vector drawings of a run's figures by the paths of their files.
+// The vector drawings of a run's figures by the paths of their files, each recorded from
+// its figure's data when it is first asked for: a run shown only on the screen records none.
 class TFigurePictures {
   public:
-    // Records the painting of `data` on a vector canvas of the figure's size; runs of
-    // different walls may record at once.
+    // Keeps `data` for the drawing of the figure written under `path`; runs of different
+    // walls may keep theirs at once.
     void Record(const std::string& path, const TFigureData& data);
 
-    // The drawing of the figure written under `path`; null when there is none. Asked once
-    // every recording has ended.
+    // The drawing of the figure written under `path`, recorded on a vector canvas of the
+    // figure's size at the first call; null when there is none.
     const QPicture* Find(const std::string& path) const;
 
   private:
-    std::mutex FRecording;
-    std::map<std::string, QPicture> FPictures;
+    struct TDrawing {
+        TFigureData Data;
+        std::optional<QPicture> Picture;
+    };
+
+    mutable std::mutex FLock;
+    mutable std::map<std::string, TDrawing> FDrawings;
 };
 
 // A figure sink that hands each figure on to `files` and records its drawing under the

@@ -3,7 +3,7 @@
 #include <QAbstractTextDocumentLayout>
 #include <QFileInfo>
 #include <QGuiApplication>
-#include <QImage>
+#include <QImageReader>
 #include <QPaintDevice>
 #include <QPainter>
 #include <QPicture>
@@ -196,15 +196,15 @@ class TDocumentWriter {
             FCursor.insertText(QString(QChar::ObjectReplacementCharacter), object);
             return true;
         }
-        const QImage image(ToQString(path));
-        if (image.isNull()) return false;
-        const QUrl name = QUrl::fromLocalFile(ToQString(path));
-        FDocument.addResource(QTextDocument::ImageResource, name, image);
+        // Only the file's header is read here; the document reads the image from the file
+        // named by its URL once it first draws it.
+        const QSize size = QImageReader(ToQString(path)).size();
+        if (size.isEmpty()) return false;
         QTextImageFormat format;
-        format.setName(name.toString());
-        const double width = std::min<double>(Pt(WidestPicturePt), image.width());
+        format.setName(QUrl::fromLocalFile(ToQString(path)).toString());
+        const double width = std::min<double>(Pt(WidestPicturePt), size.width());
         format.setWidth(width);
-        format.setHeight(width * image.height() / image.width());
+        format.setHeight(width * size.height() / size.width());
         FCursor.insertImage(format);
         return true;
     }
