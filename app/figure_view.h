@@ -2,6 +2,7 @@
 // widget with its aspect ratio kept, centred.
 #pragma once
 
+#include <QByteArray>
 #include <QImage>
 #include <QRect>
 #include <QWidget>
@@ -13,7 +14,10 @@ class TFigureView : public QWidget {
     explicit TFigureView(QWidget* parent);
 
     void SetImage(const QImage& image);
-    const QImage& Image() const { return FImage; }
+    // The image of an image file's `data`, of `size` as its header gives it, decoded only
+    // when it is first drawn or asked for.
+    void SetImageData(const QByteArray& data, QSize size);
+    const QImage& Image() const;
 
     // Where the image is drawn within the widget; empty without an image.
     QRect ImageRect() const;
@@ -22,7 +26,9 @@ class TFigureView : public QWidget {
     void paintEvent(QPaintEvent* event) override;
 
   private:
-    QImage FImage;
+    mutable QImage FImage;
+    mutable QByteArray FData;  // not yet decoded into FImage
+    QSize FSize;
 };
 
 }  // namespace velmaro

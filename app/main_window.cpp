@@ -1,6 +1,7 @@
 #include "app/main_window.h"
 
 #include <QApplication>
+#include <QBuffer>
 #include <QButtonGroup>
 #include <QCloseEvent>
 #include <QComboBox>
@@ -15,6 +16,7 @@
 #include <QFormLayout>
 #include <QGroupBox>
 #include <QHBoxLayout>
+#include <QImageReader>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMenu>
@@ -542,11 +544,12 @@ void TfrmMain::FigureChange() {
     std::ifstream file(path, std::ios::binary);
     if (!file) return;
     const std::string bytes{std::istreambuf_iterator<char>(file), std::istreambuf_iterator<char>()};
-    QImage image;
-    if (!image.loadFromData(reinterpret_cast<const uchar*>(bytes.data()),
-                            static_cast<qsizetype>(bytes.size())))
-        throw std::runtime_error("Slika se ne može učitati: " + path);
-    imgFigure->SetImage(image);
+    QByteArray data(bytes.data(), static_cast<qsizetype>(bytes.size()));
+    // Only the header is read here: the picture is decoded when the page first shows it.
+    QBuffer buffer(&data);
+    const QSize size = QImageReader(&buffer).size();
+    if (size.isEmpty()) throw std::runtime_error("Slika se ne može učitati: " + path);
+    imgFigure->SetImageData(data, size);
 }
 
 void TfrmMain::ShowError(const std::string& message) {

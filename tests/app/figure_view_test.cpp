@@ -1,5 +1,6 @@
 #include "app/figure_view.h"
 
+#include <QBuffer>
 #include <QTest>
 
 namespace velmaro {
@@ -26,6 +27,23 @@ class FigureViewTest : public QObject {
         QCOMPARE(figure.ImageRect(), QRect());
         figure.SetImage(QImage(820, 520, QImage::Format_RGB888));
         QCOMPARE(figure.ImageRect(), expected);
+    }
+
+    void imageFileDecodedWhenAskedFor() {
+        QImage image(820, 520, QImage::Format_RGB32);
+        image.fill(Qt::red);
+        QByteArray data;
+        QBuffer buffer(&data);
+        QVERIFY(buffer.open(QIODevice::WriteOnly));
+        QVERIFY(image.save(&buffer, "PNG"));
+        TFigureView figure(nullptr);
+        figure.resize(600, 600);
+        figure.SetImageData(data, image.size());
+        QCOMPARE(figure.ImageRect(), QRect(0, 110, 600, 380));
+        QCOMPARE(figure.Image(), image);
+        figure.SetImage(QImage());
+        QCOMPARE(figure.ImageRect(), QRect());
+        QVERIFY(figure.Image().isNull());
     }
 };
 
