@@ -332,12 +332,20 @@ QString CheckAnchor(int n) {
 
 std::unique_ptr<QTextDocument> ReportToDocument(const TReport& report, const TDocumentOptions& options) {
     auto document = std::make_unique<QTextDocument>();
+    // Nobody edits the report: it is written without an undo history.
+    document->setUndoRedoEnabled(false);
     if (options.Device != nullptr) document->documentLayout()->setPaintDevice(options.Device);
     QFont font(BodyFontName);
     font.setPointSizeF(BodySizePt);
     font.setStyleStrategy(TextStyleStrategy);
     document->setDefaultFont(font);
-    TDocumentWriter(report, options, *document).Items();
+    {
+        // One change of the document for its layout, not one for each paragraph.
+        QTextCursor edit(document.get());
+        edit.beginEditBlock();
+        TDocumentWriter(report, options, *document).Items();
+        edit.endEditBlock();
+    }
     return document;
 }
 
