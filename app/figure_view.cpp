@@ -13,9 +13,9 @@ void TFigureView::SetImage(const QImage& image) {
     update();
 }
 
-void TFigureView::SetImageData(const QByteArray& data, QSize size) {
+void TFigureView::SetImageData(const QByteArray& picture, QSize size) {
     FImage = QImage();
-    FData = data;
+    FData = picture;
     FSize = size;
     update();
 }

@@ -14,9 +14,9 @@ class TFigureView : public QWidget {
     explicit TFigureView(QWidget* parent);
 
     void SetImage(const QImage& image);
-    // The image of an image file's `data`, of `size` as its header gives it, decoded only
+    // The image of an image file's bytes `picture`, of `size` as its header gives it, decoded only
     // when it is first drawn or asked for.
-    void SetImageData(const QByteArray& data, QSize size);
+    void SetImageData(const QByteArray& picture, QSize size);
     const QImage& Image() const;
 
     // Where the image is drawn within the widget; empty without an image.

@@ -544,12 +544,12 @@ void TfrmMain::FigureChange() {
     std::ifstream file(path, std::ios::binary);
     if (!file) return;
     const std::string bytes{std::istreambuf_iterator<char>(file), std::istreambuf_iterator<char>()};
-    QByteArray data(bytes.data(), static_cast<qsizetype>(bytes.size()));
+    QByteArray picture(bytes.data(), static_cast<qsizetype>(bytes.size()));
     // Only the header is read here: the picture is decoded when the page first shows it.
-    QBuffer buffer(&data);
+    QBuffer buffer(&picture);
     const QSize size = QImageReader(&buffer).size();
     if (size.isEmpty()) throw std::runtime_error("Slika se ne može učitati: " + path);
-    imgFigure->SetImageData(data, size);
+    imgFigure->SetImageData(picture, size);
 }
 
 void TfrmMain::ShowError(const std::string& message) {
