@@ -34,12 +34,13 @@ struct TSpectrumFigure {
 };
 
 // Figure 4 of an unreinforced wall: the elastic stress distribution under the base.
-// L, l_c and e in m, σ_max in N/mm².
+// L, l_c and e in m, σ_max in N/mm²; Tension when N_Ed pulls the wall.
 struct TBaseStressFigure {
     double L = 0;
     double lc = 0;
     double sigmaMax = 0;
     double e = 0;
+    bool Tension = false;
 };
 
 // Figure 4 of a reinforced or confined wall: the equilibrium of forces at the base.

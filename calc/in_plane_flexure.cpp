@@ -110,7 +110,14 @@ void WriteUnreinforcedFlexure(TCalcContext& ctx) {
     double lc = L;
     double sigmaMax = 0;
     r.AddText("Elastična raspodjela naprezanja u dnu zida (za prikaz):");
-    if (ResultantOutsideBase(NEd, e, L)) {
+    if (NEd < 0) {
+        // A tensile N_Ed compresses no part of the base: l_c = 0 (EN 1996-1-1, 6.2, the length
+        // l_c ignoring any part in tension).
+        lc = 0;
+        r.AddText(
+            "Uzdužna sila je vlačna – dno zida nije tlačeno (l_{c} = 0), pa elastična raspodjela naprezanja "
+            "ne postoji.");
+    } else if (ResultantOutsideBase(NEd, e, L)) {
         lc = 0;
         r.AddText(
             "Rezultanta uzdužne sile izlazi izvan presjeka (prevrtanje): tlačnog dijela nema (l_{c} = 0), pa "
@@ -127,7 +134,7 @@ void WriteUnreinforcedFlexure(TCalcContext& ctx) {
     }
     ctx.WriteFigure("4.5", "naprezanja",
                     "Raspodjela tlačnih naprezanja u dnu zida i duljina tlačnog dijela l_{c}",
-                    TBaseStressFigure{L, lc, sigmaMax, e});
+                    TBaseStressFigure{L, lc, sigmaMax, e, NEd < 0});
 }
 
 // The section with a compression zone in the masonry: x, the strain of the tension

@@ -200,6 +200,9 @@ double WriteCompressedLengthResistance(TCalcContext& ctx) {
             FormulaText("V_{Rd} = f_{vd}{cdot}t{cdot}l_{c} = {:4}{cdot}{:3}{cdot}{:3}{cdot}10{3} = {:2} kN   "
                         "(HRN EN 1996-1-1, izraz 6.13)",
                         fvd, t, lc, VRd));
+    } else if (ctx.NEd < 0) {
+        // A tensile N_Ed leaves no compressed base: V_Rd = f_vd·t·l_c = 0 (EN 1996-1-1, 6.2).
+        r.AddText("Uzdužna sila je vlačna – dno zida nije tlačeno i zid nema posmičnu nosivost.");
     } else {
         r.AddText("Rezultanta uzdužne sile izlazi izvan presjeka – zid nema posmičnu nosivost (prevrtanje).");
     }

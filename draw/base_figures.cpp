@@ -82,14 +82,21 @@ void PaintResultantOutside(TCanvas& canvas, TFigureLabels& labels, const TBaseSe
 
 }  // namespace
 
-void PaintBaseStresses(TCanvas& canvas, double L, double lc, double sigmaMax, double e) {
+void PaintBaseStresses(TCanvas& canvas, double L, double lc, double sigmaMax, double e, bool tension) {
     TFigureLabels labels(canvas);
     DrawFigureTitle(canvas, labels,
                     "Naprezanja u dnu zida od N_{Ed} i M_{Ed} (L = " + FigureNumber(L, 2) + " m)");
     const TBaseSection b = BaseSection(L);
     FillMasonry(canvas, b.Wall(), 10);
     DrawFrame(canvas, b.Wall());
-    PaintBaseForces(canvas, labels, b);
+    PaintBaseForces(canvas, labels, b, tension);
+    if (tension) {
+        canvas.Font.Color = clRed;
+        labels.Add("Uzdužna sila je vlačna – dno zida nije tlačeno: l_{c} = 0", {{150, 300}});
+        canvas.Font.Color = clBlack;
+        labels.Set();
+        return;
+    }
     if (!(lc > 0)) {
         PaintResultantOutside(canvas, labels, b, e);
         labels.Set();

@@ -9,9 +9,10 @@ class TCanvas;
 
 // Compressive stress under the base from N_Ed and M_Ed: a triangle over the compressed length
 // l_c, or a trapezoid when the whole length L is compressed; with no compressed length
-// (l_c = 0) the resultant outside the wall, labelled, and no stress. L, l_c and e in m (e
+// (l_c = 0) the resultant outside the wall, labelled, and no stress; when `tension`, N_Ed
+// drawn pulling the wall up and the base labelled as not compressed. L, l_c and e in m (e
 // infinite when N_Ed does not compress the base), σ_max in N/mm².
-void PaintBaseStresses(TCanvas& canvas, double L, double lc, double sigmaMax, double e);
+void PaintBaseStresses(TCanvas& canvas, double L, double lc, double sigmaMax, double e, bool tension = false);
 
 // The rectangular stress block of depth 0,8·x at the compressed end against the tensile force
 // of the end reinforcement (a tie-column's when `confined`); N_Ed drawn pulling the wall up

@@ -94,6 +94,11 @@ INSTANTIATE_TEST_SUITE_P(
              "Rezultanta uzdužne sile izlazi izvan presjeka (prevrtanje): tlačnog dijela nema (l_{c} = 0), "
              "pa "
              "elastična raspodjela naprezanja ne postoji."}},
+        FlexureCase{"unreinforced in tension: no compressed base, no overturning said",
+                    wtUnreinforced,
+                    {{"Gk", "-40"}, {"Qk", "80"}},
+                    {"Uzdužna sila je vlačna – dno zida nije tlačeno (l_{c} = 0), pa elastična raspodjela "
+                     "naprezanja ne postoji."}},
         FlexureCase{"unreinforced with e exactly L/6: twice the mean stress",
                     wtUnreinforced,
                     {{"L", "6"},

@@ -168,6 +168,11 @@ INSTANTIATE_TEST_SUITE_P(
                    "nosivost jednaka nuli)   "
                    "{arrow} NE ZADOVOLJAVA"},
                   Unbounded},
+        ShearCase{"tensile axial force: no compressed base, no overturning said",
+                  wtUnreinforced,
+                  {{"Gk", "-40"}, {"Qk", "80"}},
+                  {"Uzdužna sila je vlačna – dno zida nije tlačeno i zid nema posmičnu nosivost."},
+                  Unbounded},
         ShearCase{"e exactly L/6 compresses the whole base",
                   wtUnreinforced,
                   With(ExactWall, {{"W", "600"}}),

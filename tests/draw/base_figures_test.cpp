@@ -107,6 +107,18 @@ INSTANTIATE_TEST_SUITE_P(
             [](TCanvas& c) { PaintBaseStresses(c, 5.0, 0, 0, std::numeric_limits<double>::infinity()); },
             {{790, 290, clBlue}, {600, 455, clWhite}, {670, 270, clWhite}},
             {}},
+        // A tensile N_Ed: drawn pulling the wall up (its head at the top, none at the wall), no
+        // resultant outside, the base labelled.
+        BaseFigureCase{"TensionLeavesTheBaseUncompressed",
+                       [](TCanvas& c) {
+                           PaintBaseStresses(c, 5.0, 0, 0, std::numeric_limits<double>::infinity(), true);
+                       },
+                       {{407, 66, clBlue}, {407, 101, clWhite}, {790, 290, clWhite}},
+                       [](const QImage& image) {
+                           ExpectTextAt(image, 150, 300,
+                                        "Uzdužna sila je vlačna – dno zida nije tlačeno: l_{c} = 0", 11,
+                                        clRed);
+                       }},
         // A compressed length beyond L is clamped to L, and a negative e draws no e dimension.
         BaseFigureCase{"ClampedLengthAndNegativeEccentricity",
                        [](TCanvas& c) { PaintBaseStresses(c, 5.0, 7.0, 0.8, -0.4); },
