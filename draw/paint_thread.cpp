@@ -1,5 +1,7 @@
 #include "draw/paint_thread.h"
 
+#include <sys/resource.h>
+
 #include <QSemaphore>
 #include <QThread>
 #include <QThreadPool>
@@ -61,6 +63,20 @@ void StartPoolThreads(QThreadPool& pool, int count) {
     if (!all) RaiseNoThread("dretva nije započela");
 }
 
+// True when the process's address space or data segment is limited: an allocation can then
+// fail inside Qt's text code, which is not exception-safe and keeps its font locks held on
+// the way out, so a painting beside it would wait for ever.
+bool MemoryIsLimited() {
+    static const bool limited = [] {
+        for (const int resource : {RLIMIT_AS, RLIMIT_DATA}) {
+            rlimit limit{};
+            if (getrlimit(resource, &limit) == 0 && limit.rlim_cur != RLIM_INFINITY) return true;
+        }
+        return false;
+    }();
+    return limited;
+}
+
 }  // namespace
 
 void EnsurePaintThreads() {
@@ -81,9 +97,10 @@ void TPaintTasks::Start(std::function<void()> task) {
     QThreadPool& pool = *QThreadPool::globalInstance();
     const bool onPool = pool.contains(QThread::currentThread());
     if (!onPool) EnsurePaintThreads();
+    const bool inPlace = onPool || MemoryIsLimited();
     auto run = std::make_shared<std::packaged_task<void()>>(std::move(task));
     FDone.push_back(run->get_future());
-    if (onPool)
+    if (inPlace)
         (*run)();
     else
         pool.start([run] { (*run)(); });

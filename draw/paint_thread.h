@@ -26,8 +26,10 @@ class TPaintTasks {
     ~TPaintTasks();
 
     // Starts `task` on a thread of the pool. On a thread of the pool itself the task runs at once: a
-    // task waiting for tasks queued behind it in the same pool could wait for ever. Raises the error
-    // of EnsurePaintThreads; the task's own error waits for Wait.
+    // task waiting for tasks queued behind it in the same pool could wait for ever. So it does where
+    // the process's memory is limited: an allocation failing inside Qt's text code leaves Qt's font
+    // locks held, and a task beside it would wait on them for ever. Raises the error of
+    // EnsurePaintThreads; the task's own error waits for Wait.
     void Start(std::function<void()> task);
 
     // Waits for every task started; then raises the error of the first that failed, in the order
