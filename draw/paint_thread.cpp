@@ -63,9 +63,8 @@ void StartPoolThreads(QThreadPool& pool, int count) {
     if (!all) RaiseNoThread("dretva nije započela");
 }
 
-// True when the process's address space or data segment is limited: an allocation can then
-// fail inside Qt's text code, which is not exception-safe and keeps its font locks held on
-// the way out, so a painting beside it would wait for ever.
+}  // namespace
+
 bool MemoryIsLimited() {
     static const bool limited = [] {
         for (const int resource : {RLIMIT_AS, RLIMIT_DATA}) {
@@ -76,8 +75,6 @@ bool MemoryIsLimited() {
     }();
     return limited;
 }
-
-}  // namespace
 
 void EnsurePaintThreads() {
     static std::once_flag started;

@@ -14,6 +14,11 @@ namespace velmaro {
 // cannot start a thread (a memory or process limit); a later call tries again.
 void EnsurePaintThreads();
 
+// True when the process's address space or data segment is limited: an allocation can then
+// fail inside Qt's text code, which is not exception-safe and keeps its font locks held on the
+// way out, so a painting beside it would wait for ever. Figures are then painted one at a time.
+bool MemoryIsLimited();
+
 // Paintings run side by side on the threads of Qt's global pool. On a thread of that pool Qt's raster
 // engine fills serially instead of handing each large fill to the pool and waiting for it, which on a
 // few cores costs more than the fill.

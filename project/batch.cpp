@@ -10,6 +10,7 @@
 #include "calc/calculate_wall.h"
 #include "draw/figure_files.h"
 #include "draw/figure_folder.h"
+#include "draw/paint_thread.h"
 #include "input/input_error.h"
 #include "input/read_input.h"
 #include "report/report_text.h"
@@ -122,8 +123,12 @@ std::vector<TWallResult> RunBatch(const std::vector<TBatchWall>& walls, const TB
             if (options.Progress) options.Progress(done, walls.size());
         }
     };
-    const unsigned cores =
-        options.Threads != 0 ? options.Threads : std::max(1u, std::thread::hardware_concurrency());
+    // Walls whose figures are painted take turns where paintings side by side could wait for
+    // ever (MemoryIsLimited).
+    const bool figures = !options.FigureFolder.empty() || options.Keeper != nullptr;
+    const unsigned cores = figures && MemoryIsLimited() ? 1u
+                           : options.Threads != 0       ? options.Threads
+                                                        : std::max(1u, std::thread::hardware_concurrency());
     std::vector<std::jthread> threads;
     for (unsigned i = 1; i < std::min<std::size_t>(cores, walls.size()); ++i)
         threads.emplace_back(work);
