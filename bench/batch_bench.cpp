@@ -96,10 +96,8 @@ BENCHMARK(BM_Batch)->Args({200, 2, 1})->Iterations(1)->Unit(benchmark::kMillisec
 
 int main(int argc, char** argv) {
     velmaro::TOffscreenApplication application(argv[0]);
-    benchmark::Initialize(&argc, argv);
-    if (benchmark::ReportUnrecognizedArguments(argc, argv)) return 1;
     velmaro::bench::TRatioReporter reporter;
-    benchmark::RunSpecifiedBenchmarks(&reporter);
+    if (!velmaro::bench::RunBenchmarks(argc, argv, reporter)) return 1;
     using velmaro::bench::TRatioReporter;
     std::cout << "\nRatios and times:\n";
     reporter.PrintRatio(std::cout, "BM_Batch/1000/1/1", "BM_Batch/1000/2/1", 1.8, TRatioReporter::AtLeast);

@@ -10,10 +10,8 @@
 
 int main(int argc, char** argv) {
     velmaro::TOffscreenApplication application(argv[0]);
-    benchmark::Initialize(&argc, argv);
-    if (benchmark::ReportUnrecognizedArguments(argc, argv)) return 1;
     velmaro::bench::TRatioReporter reporter;
-    benchmark::RunSpecifiedBenchmarks(&reporter);
+    if (!velmaro::bench::RunBenchmarks(argc, argv, reporter)) return 1;
     std::cout << "\nRatios of the real times:\n";
     for (const char* wall : {"/nearmirano", "/armirano", "/omedeno"}) {
         reporter.PrintRatio(std::cout, std::string("PresetRun") + wall, std::string("JpegFloor") + wall, 1.5);

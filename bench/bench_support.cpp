@@ -112,4 +112,11 @@ long ResidentKilobytes() {
     return -1;
 }
 
+bool RunBenchmarks(int& argc, char** argv, TRatioReporter& reporter) {
+    benchmark::Initialize(&argc, argv);
+    if (benchmark::ReportUnrecognizedArguments(argc, argv)) return false;
+    benchmark::RunSpecifiedBenchmarks(&reporter);
+    return true;
+}
+
 }  // namespace velmaro::bench

@@ -81,4 +81,8 @@ class TRatioReporter : public benchmark::ConsoleReporter {
     std::set<std::string> FromRepetitions;
 };
 
+// Reads Google Benchmark's arguments and runs the benchmarks chosen, reporting to `reporter`.
+// False, after saying so, when an argument is not Google Benchmark's.
+bool RunBenchmarks(int& argc, char** argv, TRatioReporter& reporter);
+
 }  // namespace velmaro::bench

@@ -116,10 +116,8 @@ int main(int argc, char** argv) {
     unsetenv("XDG_RUNTIME_DIR");
     int qtArgc = 1;
     QApplication application(qtArgc, argv);
-    benchmark::Initialize(&argc, argv);
-    if (benchmark::ReportUnrecognizedArguments(argc, argv)) return 1;
     velmaro::bench::TRatioReporter reporter;
-    benchmark::RunSpecifiedBenchmarks(&reporter);
+    if (!velmaro::bench::RunBenchmarks(argc, argv, reporter)) return 1;
     std::cout << "\nTimes:\n";
     reporter.PrintTime(std::cout, "WindowCalculateClick", 20);
     reporter.PrintTime(std::cout, "WindowProjectCalculateAll", 2000);
